@@ -1,0 +1,54 @@
+// The seam between the platform core and the three ways of presenting the machine to a
+// person (or a script). Only platform/ and platform/backend/ include this header.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace plat {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The program looks for input (key test, key read, mouse read) and did or did not find any
+  // in the core's queues. The backend moves whatever the user (or the script) has done into the
+  // core through the Feed* functions below. `blocking` is true when the program cannot go on
+  // without input (a key read with nothing waiting). `found_nothing` tells whether the last
+  // look found nothing, so the backend can sleep briefly (window, terminal) or advance its
+  // virtual clock (headless).
+  virtual void Poll(bool blocking, bool found_nothing) = 0;
+
+  // Show the current text screen or the visible graphics page (called on page flips and mode
+  // changes as well as from Poll as the backend sees fit).
+  virtual void Present() = 0;
+
+  // A pause of the program: real sleep, or virtual time under the headless backend.
+  virtual void Delay(int ms) = 0;
+
+  // Text the program writes to its standard output (see plat::StdOut).
+  virtual void StdOut(std::string_view text) = 0;
+
+  // The bell character was written.
+  virtual void Bell() {}
+
+  // Put the user's terminal or window back; called once at the end of the exit chain.
+  virtual void Shutdown() = 0;
+};
+
+// Install the backend the program runs on (replacing any earlier one, which is shut down).
+void InstallBackend(std::unique_ptr<Backend> backend);
+Backend* CurrentBackend();
+
+// Feeding input into the core (backends only).
+void FeedKey(uint8_t ch);                  // one byte; an extended key is FeedKey(0), FeedKey(scan)
+void FeedExtendedKey(uint8_t scan);        // the same as 0 then scan
+void FeedMouse(int buttons, int x, int y); // driver coordinates: 640x200 text, pixels graphics
+void SetMouseDriverPresent(bool present, int buttons);
+
+// Reading the core for presentation (backends only).
+bool MouseYRange(int& min, int& max);
+bool CursorVisible(int& col, int& row);  // 1-based screen position of the text cursor
+
+}  // namespace plat
