@@ -51,4 +51,15 @@ void SetMouseDriverPresent(bool present, int buttons);
 bool MouseYRange(int& min, int& max);
 bool CursorVisible(int& col, int& row);  // 1-based screen position of the text cursor
 
+// Code page 437 to UTF-8 (the headless text dump and the terminal); control codes 0..31 and
+// 127 are shown as their code page 437 pictures, so no raw control byte ever leaves.
+const char* Cp437ToUtf8(uint8_t ch);
+
+namespace detail {
+// Called by the graphics device: graphics mode entered (mouse coordinates become pixels) or
+// left (text screen cleared, attribute 07h, mouse vertical range back to 0..199).
+void EnteredGraphics();
+void LeftGraphics();
+}  // namespace detail
+
 }  // namespace plat

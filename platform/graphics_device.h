@@ -99,6 +99,9 @@ const uint8_t* PagePixels(int page);
 // The 16 standard colours as 0xRRGGBB.
 uint32_t PaletteRGB(int colour);
 
+// Writes the visible page as a PNG picture (the headless dump); false on failure.
+bool WriteVisiblePagePNG(const char* path);
+
 // Tests: make the next RegisterDriver or InitGraph fail.
 void InjectRegisterFailure(bool on);
 void InjectInitFailure(bool on);
