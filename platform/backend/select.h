@@ -1,0 +1,10 @@
+// Choosing the backend a program runs on, from the environment:
+//   VALVEGEAR_DISPLAY = window | terminal | headless; unset: window when a display is
+//   reachable, else terminal when standard input and output are a terminal, else an error.
+// Programs call StartFromEnvironment() first thing in main; on failure it writes a one-line
+// error to standard error and ends the process with status 1.
+#pragma once
+
+namespace backend {
+void StartFromEnvironment();
+}
