@@ -49,6 +49,7 @@ struct WindRec {
   plat::HeapMark ScreenMark = 0;  // heap mark; the saved 4000-byte screen is the block after it
   ColourSet SavedColours{};       // the current colour set before the window opened
   bool Opened = false;  // false when the window could not open (out of heap): nothing saved
+  uint8_t* SavedScreen = nullptr;  // the saved screen block on the heap (while Opened)
 };
 
 // Module state of the window module (defined together in windows.cpp).
