@@ -1,0 +1,14 @@
+#include "shell/gearmodel.h"
+
+namespace shell {
+
+bool IsComplete(const GearModel& Model) {
+  return Model.Name != nullptr && Model.InitGearModel != nullptr && Model.SetupGear != nullptr &&
+         Model.CalcGear != nullptr && Model.DrawGear != nullptr && Model.AnnotateGear != nullptr &&
+         Model.RunMovie != nullptr && Model.CalcRevolution != nullptr &&
+         Model.EditMain != nullptr && Model.EditGeometry != nullptr &&
+         Model.EditOther != nullptr && Model.TransferData != nullptr &&
+         Model.LastSolutionFailed != nullptr;
+}
+
+}  // namespace shell

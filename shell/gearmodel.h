@@ -1,0 +1,58 @@
+// The gear-model operations: the one seam between the simulator shell and a gear model.
+//
+// Every gear model fills one GearModel table with its operations and exposes it from its
+// library (for example `const shell::GearModel& rux2::Model();`). A simulator program binds
+// exactly one table when it is built; the test suites bind every model's table, so one
+// conformance suite runs over all of them. The shell never reads a model's own state: what
+// crosses this seam is the toolkit's GlobalState, the arguments below and the flag read by
+// LastSolutionFailed.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/events.h"
+
+namespace shell {
+
+struct GearModel {
+  // The program's name ("rux2"), for messages and test names.
+  const char* Name = nullptr;
+
+  // Module start-up, run once as the last module start-up: example model, Gear, CrankAngle,
+  // SolutionSteps and the graph range of GlobalState set, wheel and backlash state cleared,
+  // SetupGear run.
+  void (*InitGearModel)() = nullptr;
+  // Derives everything that depends on the dimensions; may write into the current window
+  // or open a window of its own.
+  void (*SetupGear)() = nullptr;
+  // Solves the linkage at a crank angle (radians, any real value) and gear (-1..1). Keeps the
+  // solution for DrawGear and AnnotateGear. Sets the flag that LastSolutionFailed reports:
+  // true when this solution could not close the linkage, false when it did.
+  void (*CalcGear)(double CrankAngle, double Gear) = nullptr;
+  // Draws valve strip and mechanism of the last solution (graphics mode open).
+  void (*DrawGear)() = nullptr;
+  // Writes the joint letters onto the picture of the last solution.
+  void (*AnnotateGear)() = nullptr;
+  // The animation; returns in text mode with its window closed.
+  void (*RunMovie)() = nullptr;
+  // The one-revolution sweep: fills entries 0..SolutionSteps of the three arrays, sets Count
+  // to SolutionSteps, fills Events' model part (PortSpacing..InsideAdm) and
+  // Events.FailedSteps (the number of CalcGear calls of the sweep that failed).
+  void (*CalcRevolution)(StepArray& CrankAngles, StepArray& PistonPercent, StepArray& ValveDisps,
+                         std::int16_t& Count, EventRecord& Events) = nullptr;
+  // The three sheets of the edit menu.
+  void (*EditMain)() = nullptr;
+  void (*EditGeometry)() = nullptr;
+  void (*EditOther)() = nullptr;
+  // Save, restore or erase a data file through the toolkit's file transfer dialogue.
+  void (*TransferData)() = nullptr;
+
+  // The solver-failure side channel: true when the last CalcGear could not close the
+  // linkage (its joints are then those of an earlier solution or meaningless).
+  bool (*LastSolutionFailed)() = nullptr;
+};
+
+// True when every operation of the table is bound and the table has a name.
+bool IsComplete(const GearModel& Model);
+
+}  // namespace shell
