@@ -29,6 +29,9 @@ void DetectGraph(int& driver, int& mode);  // reports VGA (9) and its high mode 
 // Enters graphics mode; driver 0 detects. Sets GraphResult. Both pages cleared to colour 0,
 // active and visible page 0, colour 15, background 0, solid lines, horizontal text left/top,
 // current point (0, 0). The mouse's driver coordinates become pixels.
+// Driver 0 detects and becomes VGA mode 1; VGA or EGA (3) take mode 1 only (grInvalidMode
+// otherwise); other drivers give grNotDetected. The driver is built in: registration is not
+// needed first, and the path is not used.
 void InitGraph(int& driver, int& mode, std::string_view path);
 int GraphResult();  // result of the last operation that sets it; reading clears it to grOk
 int RegisterDriver();  // registers the built-in driver; >= 0 ok, negative on error
@@ -53,6 +56,12 @@ int GetPixel(int x, int y);  // of the active page; 0 outside
 
 constexpr int SolidLn = 0;
 constexpr int DottedLn = 1;
+constexpr int UserBitLn = 4;  // the pattern given to SetLineStyle
+// Line patterns: pixel i of a line (counted from its first end, 0-based) is drawn when bit
+// (i mod 16) of the pattern is set. Dotted is two pixels on, two off, starting with the end.
+constexpr unsigned kSolidPattern = 0xFFFF;
+constexpr unsigned kDottedPattern = 0x3333;
+// Styles other than these draw solid. Lines are one pixel wide whatever the thickness.
 void SetLineStyle(int style, unsigned pattern, int thickness);
 
 void SetColor(int colour);
@@ -84,7 +93,7 @@ void SetActivePage(int page);
 void SetVisualPage(int page);
 int ActivePage();
 int VisualPage();
-void ClearDevice();    // both the active page cleared to 0, current point (0, 0)
+void ClearDevice();    // the active page cleared to 0, current point (0, 0)
 void ClearViewPort();  // the active page cleared to 0, current point (0, 0)
 
 // Images: a header of width and height then one byte per pixel.
@@ -92,12 +101,18 @@ std::size_t ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, void* buffer);
 constexpr int CopyPut = 0;
 constexpr int XorPut = 1;
+constexpr int OrPut = 2;
+constexpr int AndPut = 3;
+constexpr int NotPut = 4;
+constexpr std::size_t kImageHeader = 4;  // width, height: 16 bits each, little-endian
 void PutImage(int x, int y, const void* buffer, int op);  // clipped at the screen edges
 
 // Read access for the backends and tests: palette index per pixel, row by row.
 const uint8_t* PagePixels(int page);
 // The 16 standard colours as 0xRRGGBB.
 uint32_t PaletteRGB(int colour);
+// The colour a pixel of this palette index shows as: index 0 shows the background colour.
+uint32_t ShownRGB(int index);
 
 // Writes the visible page as a PNG picture (the headless dump); false on failure.
 bool WriteVisiblePagePNG(const char* path);
@@ -108,5 +123,7 @@ void InjectInitFailure(bool on);
 
 // The 8x8 glyph of a code page 437 character: 8 rows, bit 7 the leftmost pixel.
 const uint8_t* Glyph8x8(uint8_t ch);
+// The 8x16 glyph of the text screen (the window backend): 16 rows, bit 7 the leftmost pixel.
+const uint8_t* Glyph8x16(uint8_t ch);
 
 }  // namespace gfx
