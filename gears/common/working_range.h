@@ -1,0 +1,11 @@
+// The working graph range of GlobalState as one GraphRange.
+#pragma once
+
+#include "gears/common/common_model.h"
+
+namespace gearcommon {
+
+GraphRange WorkingRange();                  // GraphXMin .. GraphXValve of GlobalState
+void SetWorkingRange(const GraphRange& R);  // field by field into GlobalState
+
+}  // namespace gearcommon

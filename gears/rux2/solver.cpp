@@ -1,0 +1,212 @@
+// Set-up and linkage solution of the Walschaerts gear with lifting link.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "gears/common/backlash.h"
+#include "gears/rux2/rux2.h"
+#include "gears/rux2/setretcrank.h"
+#include "platform/platform.h"
+
+namespace rux2 {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+std::string Fixed(double v, int Width, int Decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%*.*f", Width, Decimals, v);
+  return buf;
+}
+
+std::string PadTo(std::string s, std::size_t n) {
+  if (s.size() < n) s.append(n - s.size(), ' ');
+  return s;
+}
+
+bool Finite(const Point& P) { return std::isfinite(P.X) && std::isfinite(P.Y); }
+bool Finite(const Circle& C) { return std::isfinite(C.R) && Finite(C.Centre); }
+
+Point Pt(double X, double Y) {
+  Point P;
+  geom::MakePoint(P, X, Y);
+  return P;
+}
+
+geom::Line Ln(const Point& P1, const Point& P2) {
+  geom::Line L;
+  geom::MakeLine(L, P1, P2);
+  return L;
+}
+
+Circle Circ(double R, const Point& Centre) {
+  Circle C;
+  C.R = R;
+  C.Centre = Centre;
+  return C;
+}
+
+// Intersections that must exist for the linkage to close; false when they do not (or when a
+// value on the way is not finite, which the intersection routines cannot handle).
+bool MeetLineCircle(const Circle& C, const geom::Line& L, Point& P1, Point& P2) {
+  if (!Finite(C) || !Finite(L.P1) || !Finite(L.P2)) return false;
+  std::int16_t Count = 0;
+  geom::LineCircle(C, L, P1, P2, Count);
+  return Count > 0 && Finite(P1) && Finite(P2);
+}
+
+bool MeetCircles(const Circle& C1, const Circle& C2, Point& P1, Point& P2) {
+  if (!Finite(C1) || !Finite(C2)) return false;
+  std::int16_t Status = 0;
+  geom::CircleCircle(C1, C2, P1, P2, Status);
+  return Status == 0 && Finite(P1) && Finite(P2);
+}
+
+// The nearer of two candidates to Ref; the second on a tie.
+const Point& Nearer(const Point& P1, const Point& P2, const Point& Ref) {
+  return geom::Distance(P1, Ref) < geom::Distance(P2, Ref) ? P1 : P2;
+}
+
+bool AllFinite(const RunTime& w) {
+  for (const Point* p : {&w.G, &w.C, &w.E, &w.D, &w.X, &w.V, &w.U, &w.R, &w.B, &w.T, &w.M,
+                         &w.L, &w.RodEnd})
+    if (!Finite(*p)) return false;
+  return Finite(w.LinkCircle) && std::isfinite(w.PXLen) && std::isfinite(w.UnionLink) &&
+         std::isfinite(w.Correction);
+}
+
+// Solves the linkage into w (which holds the previous solution on entry). Raw is the valve
+// displacement before the dead band; Passes the relaxation passes taken. False when the
+// linkage does not close: an intersection that does not exist, a value that is not finite,
+// or a relaxation that does not settle within kMaxRodPasses passes.
+bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw, int& Passes) {
+  Passes = 0;
+  const double r = m.PistStroke / 2;
+  Point P1, P2;
+
+  // Crank pin, gudgeon on the piston line, drop link pin.
+  w.C = Pt(w.A.X - r * std::cos(a), w.A.Y - r * std::sin(a));
+  if (!MeetLineCircle(Circ(m.GC, w.C), Ln(w.O, w.A), P1, P2)) return false;
+  w.G = Nearer(P1, P2, w.O);
+  w.D = Pt(w.G.X + m.DGx, w.G.Y + m.DGy);
+
+  // Return crank pin and link tail eye (the lower candidate; the second on a tie).
+  w.E = Pt(w.A.X - m.AE * std::cos(a + w.aCAE), w.A.Y - m.AE * std::sin(a + w.aCAE));
+  w.PXLen = std::sqrt(m.PXx * m.PXx + m.PXy * m.PXy);
+  if (!MeetCircles(Circ(w.PXLen, w.P), Circ(m.EX, w.E), P1, P2)) return false;
+  w.X = P1.Y < P2.Y ? P1 : P2;
+
+  // The slot arc turns with the link about the trunnion.
+  const double phi0 = geom::ArcTanXY(m.PXx, m.PXy);
+  const double phi = geom::ArcTanXY(w.X.X - w.P.X, w.X.Y - w.P.Y);
+  geom::Matrix M1, M2, M3, M4, Link;
+  geom::TransMatrix(w.P.X, w.P.Y, M1);
+  geom::RotMatrix(phi, M2);
+  geom::RotMatrix(-phi0, M3);
+  geom::TransMatrix(-m.BT, 0, M4);
+  geom::MatMult(M1, M2, Link);
+  geom::MatMult(Link, M3, Link);
+  geom::MatMult(Link, M4, Link);
+  w.LinkCircle = Circ(m.BT, geom::Apply(Link, Pt(0, 0)));
+
+  // Nominal union link pin, reversing shaft and arm.
+  w.UnionLink = w.Vref.X - (m.PistStroke / 2 + w.O.X);
+  const Point UPrime = Pt(w.D.X + w.UnionLink, w.D.Y);
+  w.R = Pt(w.P.X + m.PRx, w.P.Y + m.PRy);
+  const double psi = m.FullLiftArmAng * g + m.MidGearArmAng;
+  w.L = Pt(w.R.X + m.LR * std::cos(psi), w.R.Y + m.LR * std::sin(psi));
+
+  // Radius-rod relaxation: move T along x until the rod of length BT from T ends on the slot.
+  const double gamma = geom::ArcTanXY(w.Vref.X - UPrime.X, w.Vref.Y - UPrime.Y);
+  w.T = Pt(w.Vref.X, w.Vref.Y + m.TV * std::sin(gamma));
+  const Point T0 = w.T;
+  const double Tolerance = m.PistStroke / 1000;
+  bool Settled = false;
+  while (!Settled && Passes < kMaxRodPasses) {
+    ++Passes;
+    if (!MeetCircles(Circ(m.LM, w.L), Circ(m.BT - m.BM, w.T), P1, P2)) return false;
+    w.M = std::fabs(P1.Y - w.P.Y) < std::fabs(P2.Y - w.P.Y) ? P1 : P2;
+    const geom::Line Rod = Ln(T0, w.M);
+    if (!MeetLineCircle(w.LinkCircle, Rod, P1, P2)) return false;
+    w.B = Nearer(P1, P2, w.P);
+    if (!MeetLineCircle(Circ(m.BT, w.T), Rod, P1, P2)) return false;
+    w.RodEnd = P1.X > P2.X ? P1 : P2;
+    w.Correction = w.RodEnd.X - w.B.X;
+    w.T.X = w.T.X - w.Correction;
+    Settled = Tolerance > std::fabs(w.Correction);
+  }
+  if (!Settled) return false;
+
+  // Combination lever and valve spindle pin.
+  if (!MeetCircles(Circ(m.UV + m.TV, w.T), Circ(std::fabs(w.UnionLink), w.D), P1, P2))
+    return false;
+  w.U = Nearer(P1, P2, UPrime);
+  std::int16_t Status = 0;
+  Point V = w.V;
+  geom::LineLine(Ln(w.U, w.T), Ln(w.Vref, w.P), V, Status);
+  if (Status == 0) w.V = V;  // parallel lines: V keeps its previous value
+  Raw = w.V.X - w.Vref.X;
+  return std::isfinite(Raw) && AllFinite(w);
+}
+
+}  // namespace
+
+void SetupGear() {
+  ModelBlock& m = S.Mdl;
+  gearcommon::CommonModel& c = m.Common;
+  RunTime& r = S.Rt;
+
+  r.O = Pt(0, 0);
+  r.A = Pt(m.PistStroke / 2 + m.GC + c.WheelDisplacement, c.WheelLift);
+  r.P = Pt(r.A.X + m.APx - c.WheelDisplacement, r.A.Y + m.APy - c.WheelLift);
+  const double e = m.APy - (m.GVy + m.TV);
+  const double root = std::sqrt(m.BT * m.BT - e * e);
+  const double s = e / m.BT;
+  const double cs = root / m.BT;
+  const Point X0 = Pt(r.P.X + cs * m.PXx - s * m.PXy, r.P.Y + s * m.PXx + cs * m.PXy);
+  const Point C0 = Pt(r.A.X - m.PistStroke / 2, r.A.Y);
+  r.Vref = Pt(r.P.X - root, m.GVy);
+
+  if (c.AutoSetting > 0) {
+    const int n = setretcrank(X0, C0, r.A, m.CE, c.InsideAdm, m.AE, m.EX, r.aCAE, m.EccLeads);
+    S.SetretcrankFailed = (n == 0);
+    plat::GotoXY(1, 10);
+    if (S.SetretcrankFailed)
+      plat::WriteLn(PadTo("Autosetting failed: no return crank, values kept:", 49));
+    else
+      plat::WriteLn("Autosetting results:" + std::string(29, ' '));
+    plat::WriteLn("AE Radius of locus of eccentric pin " + Fixed(m.AE, 8, 3));
+    plat::WriteLn("EX Eccentric rod length             " + Fixed(m.EX, 8, 3));
+    plat::WriteLn("aCAE Eccentric angle                " + Fixed(r.aCAE / kPi * 180, 8, 2));
+  } else {
+    S.SetretcrankFailed = false;
+    r.aCAE = geom::ArcCos((m.AE * m.AE + m.PistStroke * m.PistStroke / 4 - m.CE * m.CE) /
+                          (m.AE * m.PistStroke));
+    if (m.EccLeads < 0) r.aCAE = -r.aCAE;
+    plat::GotoXY(1, 10);
+    plat::WriteLn("aCAE Eccentric Angle is " + Fixed(r.aCAE * 180 / kPi, 8, 3));
+    for (int i = 0; i < 3; ++i) plat::WriteLn(std::string(46, ' '));
+  }
+  r.DieBlockHalfAngle = geom::ArcSin(m.DieBlockChord / 2 / m.BT);
+  r.MarkSize = m.PistStroke / 2;
+}
+
+void CalcGear(double CrankAngle, double Gear) {
+  gearcommon::CommonModel& c = S.Mdl.Common;
+  RunTime w = S.Rt;
+  double Raw = 0;
+  int Passes = 0;
+  const bool Ok = Solve(S.Mdl, CrankAngle, Gear, w, Raw, Passes);
+  S.LastPasses = Passes;
+  c.SolutionFailed = !Ok;
+  if (!Ok) return;  // the last good solution stays in place
+  S.Rt = w;
+  c.ValveDispRaw = Raw;
+  c.ValveDisp = gearcommon::BacklashDeadBand(Raw, c.ValveDispLast, c.HalfBacklash);
+  c.ValveDispLast = c.ValveDisp;
+}
+
+}  // namespace rux2
