@@ -37,6 +37,12 @@ int Cut(double v) {
 
 int Sat16(int v) { return std::clamp(v, -32768, 32767); }
 
+// A pixel offset as a signed 16-bit number, clamped in double first; NaN goes to 0.
+int16_t Off16(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int16_t>(static_cast<int>(std::clamp(v, -32768.0, 32767.0)));
+}
+
 std::string RightAligned(const std::string& s, int width) {
   if (width > 255) width = 255;
   if (static_cast<int>(s.size()) >= width) return s;
@@ -457,6 +463,60 @@ AxisTicks TickRule(double lo, double hi) {
   return r;
 }
 
+namespace {
+
+// One tick mark at t, from the frame edge into the frame, and its grid line. The mark is drawn
+// from the device's current point and is not clipped; the grid line starts at its foot.
+void DrawTick(bool Vertical, double t) {
+  const int h = TextH("A");
+  if (!Vertical) {
+    MoveW(t, Glib.WorldY1);
+    LineRel(0, -h);
+    if (Glib.GridOn) {
+      SetStyle(1);
+      LineW(t, Glib.WorldY2);
+      SetStyle(0);
+    }
+  } else {
+    MoveW(Glib.WorldX1, t);
+    LineRel(h, 0);
+    if (Glib.GridOn) {
+      SetStyle(1);
+      LineW(Glib.WorldX2, t);
+      SetStyle(0);
+    }
+  }
+}
+
+// The number at t: centred under an x tick; written upwards, centred on a y tick.
+void TickLabel(bool Vertical, double t, int dec) {
+  const std::string S = FormatFixed(t, 1, dec);
+  const int w = TextW(S), h = TextH(S);
+  if (!Vertical) {
+    MoveW(t, Glib.WorldY1);
+    PMoveRel(Off16(-(w / 2)), Off16(Rnd(1.2 * h)));
+  } else {
+    MoveW(Glib.WorldX1, t);
+    PMoveRel(Off16(Rnd(-0.1 * w)), Off16(w / 2));
+  }
+  GText(S);
+}
+
+// The title, centred on the middle of the axis, 2.4 text heights outside the frame.
+void AxisTitle(bool Vertical, std::string_view Title) {
+  const int w = TextW(Title), h = TextH(Title);
+  if (!Vertical) {
+    MoveW((Glib.WorldX2 - Glib.WorldX1) / 2 + Glib.WorldX1, Glib.WorldY1);
+    PMoveRel(Off16(-(w / 2)), Off16(Rnd(2.4 * h)));
+  } else {
+    MoveW(Glib.WorldX1, (Glib.WorldY2 - Glib.WorldY1) / 2 + Glib.WorldY1);
+    PMoveRel(Off16(-Rnd(2.4 * h)), Off16(w / 2));
+  }
+  GText(Title);
+}
+
+}  // namespace
+
 void DrawAxis(bool Vertical, std::string_view Title) {
   double lo = Glib.WorldX1, hi = Glib.WorldX2;
   if (Vertical) {
@@ -466,47 +526,10 @@ void DrawAxis(bool Vertical, std::string_view Title) {
   }
   const AxisTicks ticks = TickRule(lo, hi);
   for (const double t : ticks.positions) {
-    // The tick, from the frame edge into the frame, and its grid line.
-    const int h = TextH("A");
-    if (!Vertical) {
-      MoveW(t, Glib.WorldY1);
-      LineRel(0, -h);
-      if (Glib.GridOn) {
-        SetStyle(1);
-        LineW(t, Glib.WorldY2);
-        SetStyle(0);
-      }
-    } else {
-      MoveW(Glib.WorldX1, t);
-      LineRel(h, 0);
-      if (Glib.GridOn) {
-        SetStyle(1);
-        LineW(Glib.WorldX2, t);
-        SetStyle(0);
-      }
-    }
-    // Its label.
-    const std::string S = FormatFixed(t, 1, ticks.dec);
-    const int w = TextW(S), lh = TextH(S);
-    if (!Vertical) {
-      MoveW(t, Glib.WorldY1);
-      PMoveRel(static_cast<int16_t>(-(w / 2)), static_cast<int16_t>(Rnd(1.2 * lh)));
-    } else {
-      MoveW(Glib.WorldX1, t);
-      PMoveRel(static_cast<int16_t>(Rnd(-0.1 * w)), static_cast<int16_t>(w / 2));
-    }
-    GText(S);
+    DrawTick(Vertical, t);
+    TickLabel(Vertical, t, ticks.dec);
   }
-  // The title.
-  const int w = TextW(Title), h = TextH(Title);
-  if (!Vertical) {
-    MoveW((Glib.WorldX2 - Glib.WorldX1) / 2 + Glib.WorldX1, Glib.WorldY1);
-    PMoveRel(static_cast<int16_t>(-(w / 2)), static_cast<int16_t>(Rnd(2.4 * h)));
-  } else {
-    MoveW(Glib.WorldX1, (Glib.WorldY2 - Glib.WorldY1) / 2 + Glib.WorldY1);
-    PMoveRel(static_cast<int16_t>(-Rnd(2.4 * h)), static_cast<int16_t>(w / 2));
-  }
-  GText(Title);
+  AxisTitle(Vertical, Title);
   SetTextDir(0);
   Glib.PenX = static_cast<uint16_t>(gfx::GetX());
   Glib.PenY = static_cast<uint16_t>(gfx::GetY());
