@@ -164,8 +164,7 @@ void InitGraph(int& driver, int& mode, std::string_view /*path*/) {
   ResetDrawingState(s);
   s.in_graphics = true;
   s.result = grOk;
-  plat::detail::EnteredGraphics();
-  PresentNow();
+  plat::detail::EnteredGraphics();  // shows the new mode
 }
 
 int GraphResult() {
@@ -190,8 +189,7 @@ void CloseGraph() {
   DeviceState& s = State();
   if (!s.in_graphics) return;
   s.in_graphics = false;
-  plat::detail::LeftGraphics();
-  PresentNow();
+  plat::detail::LeftGraphics();  // shows the text screen again
 }
 
 bool InGraphics() { return State().in_graphics; }

@@ -1,0 +1,428 @@
+// The terminal backend, on ncursesw: terminfo drives keys, colours and the mouse. The 80x25
+// text screen is drawn in the 16 text colours with code page 437 as Unicode; a graphics page
+// is drawn as braille cells (2x4 dots each) scaled to the whole terminal, each cell in the
+// most frequent colour of its pixels on the background colour.
+#include "platform/backend/terminal.h"
+
+#ifndef _XOPEN_SOURCE_EXTENDED
+#define _XOPEN_SOURCE_EXTENDED 1
+#endif
+#include <curses.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "platform/backend/keymap_curses.h"
+#include "platform/backend/mouse_map.h"
+#include "platform/graphics_device.h"
+#include "platform/platform.h"
+
+namespace backend {
+namespace {
+
+constexpr long kCheckMs = 33;   // how often polls look for a changed screen
+constexpr long kFrameMs = 33;   // at most this many page flips per second reach the terminal
+constexpr long kReadMs = 4;     // how often idle polls look at the keyboard
+constexpr int kIdlePollsBeforeSleep = 16;
+
+long NowMs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return long(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+void SleepMs(long ms) {
+  timespec ts{ms / 1000, (ms % 1000) * 1000000};
+  nanosleep(&ts, nullptr);
+}
+
+uint32_t DecodeUtf8(const char* s) {
+  const unsigned char* u = reinterpret_cast<const unsigned char*>(s);
+  if (!u || !u[0]) return 0;
+  if (u[0] < 0x80) return u[0];
+  if ((u[0] & 0xE0) == 0xC0 && u[1]) return (u[0] & 0x1Fu) << 6 | (u[1] & 0x3Fu);
+  if ((u[0] & 0xF0) == 0xE0 && u[1] && u[2]) return (u[0] & 0x0Fu) << 12 | (u[1] & 0x3Fu) << 6 | (u[2] & 0x3Fu);
+  return 0;
+}
+
+// The code page 437 characters as wide characters; anything that would reach the terminal
+// as a control code becomes a question mark.
+const std::array<wchar_t, 256>& Cp437Wide() {
+  static const std::array<wchar_t, 256> table = [] {
+    std::array<wchar_t, 256> t{};
+    for (int ch = 0; ch < 256; ++ch) {
+      uint32_t cp = DecodeUtf8(plat::Cp437ToUtf8(uint8_t(ch)));
+      if (ch == 0) cp = ' ';
+      if (cp < 32 || (cp >= 127 && cp < 160)) cp = '?';
+      t[ch] = wchar_t(cp);
+    }
+    return t;
+  }();
+  return table;
+}
+
+uint8_t WideToCp437(wint_t w) {
+  if (w < 128) return uint8_t(w);
+  const auto& t = Cp437Wide();
+  for (int ch = 128; ch < 256; ++ch)
+    if (wint_t(t[ch]) == w) return uint8_t(ch);
+  return 0;
+}
+
+class TerminalBackend : public plat::Backend {
+ public:
+  bool Open(std::string& error);
+  void Poll(bool blocking, bool found_nothing) override;
+  void Present() override;
+  void Delay(int ms) override;
+  void StdOut(std::string_view text) override;
+  void Bell() override;
+  void Shutdown() override;
+
+ private:
+  void ReadInput(int wait_ms);
+  void HandleKey(int status, wint_t key);
+  void HandleMouse();
+  void PresentIfChanged();
+  void Draw();
+  void DrawText();
+  void DrawGraphics();
+  void Snapshot(std::vector<uint8_t>& out);
+  void PutCell(int row, int col, wchar_t ch, int fg, int bg, attr_t extra);
+  short Pair(int fg, int bg);
+
+  SCREEN* screen_ = nullptr;
+  bool open_ = false;
+  bool colours16_ = false;
+  bool pairs256_ = false;
+  std::string stdout_buffer_;
+  std::vector<uint8_t> shown_, scratch_;
+  long last_check_ = 0, last_read_ = 0, last_frame_ = 0;
+  int idle_polls_ = 0;
+  int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;
+};
+
+bool TerminalBackend::Open(std::string& error) {
+  if (!isatty(0) || !isatty(1)) {
+    error = "standard input and output are not a terminal";
+    return false;
+  }
+  setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) setlocale(LC_CTYPE, "C.UTF-8");
+  const char* term = getenv("TERM");
+  if (!term || !*term) {
+    error = "TERM is not set";
+    return false;
+  }
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (!screen_) {
+    error = std::string("the terminal type \"") + term + "\" is not known";
+    return false;
+  }
+  set_term(screen_);
+  open_ = true;
+  int rows = 0, cols = 0;
+  getmaxyx(stdscr, rows, cols);
+  if (rows < plat::kTextRows || cols < plat::kTextCols) {
+    Shutdown();
+    error = "the terminal is " + std::to_string(cols) + "x" + std::to_string(rows) +
+            " characters; at least 80x25 are needed";
+    return false;
+  }
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(25);
+  if (has_colors()) {
+    start_color();
+    colours16_ = COLORS >= 16;
+    pairs256_ = colours16_ && COLOR_PAIRS > 256;
+    static const short kCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+    const int bgs = pairs256_ ? 16 : 8, fgs = colours16_ ? 16 : 8;
+    for (int bg = 0; bg < bgs; ++bg)
+      for (int fg = 0; fg < fgs; ++fg) {
+        const short f = short(kCurses[fg & 7] + ((fg & 8) ? 8 : 0));
+        const short b = short(kCurses[bg & 7] + ((bg & 8) ? 8 : 0));
+        init_pair(short(1 + bg * fgs + fg), f, b);
+      }
+  }
+  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
+                BUTTON3_RELEASED,
+            nullptr);
+  mouseinterval(0);
+  plat::SetMouseDriverPresent(true, 3);
+  Draw();
+  return true;
+}
+
+short TerminalBackend::Pair(int fg, int bg) {
+  if (!has_colors()) return 0;
+  const int fgs = colours16_ ? 16 : 8;
+  if (!pairs256_) bg &= 7;
+  if (!colours16_) fg &= 7;
+  return short(1 + bg * fgs + fg);
+}
+
+void TerminalBackend::PutCell(int row, int col, wchar_t ch, int fg, int bg, attr_t extra) {
+  wchar_t text[2] = {ch, 0};
+  attr_t a = extra;
+  if (!colours16_ && (fg & 8)) a |= A_BOLD;
+  cchar_t cc;
+  setcchar(&cc, text, a, Pair(fg, bg), nullptr);
+  mvadd_wch(row, col, &cc);
+}
+
+void TerminalBackend::DrawText() {
+  const uint8_t* v = plat::VideoMemory();
+  const auto& wide = Cp437Wide();
+  const bool pointer = plat::MousePointerShown();
+  for (int row = 0; row < plat::kTextRows; ++row)
+    for (int col = 0; col < plat::kTextCols; ++col) {
+      const uint8_t ch = v[(row * plat::kTextCols + col) * 2];
+      uint8_t attr = v[(row * plat::kTextCols + col) * 2 + 1];
+      if (pointer && col == mouse_x_ / 8 && row == mouse_y_ / 8) attr ^= 0x77;
+      PutCell(row, col, wide[ch], attr & 15, (attr >> 4) & 7, (attr & 0x80) ? A_BLINK : A_NORMAL);
+    }
+  int col = 0, row = 0;
+  if (plat::CursorVisible(col, row) && col >= 1 && row >= 1) {
+    move(row - 1, col - 1);
+    curs_set(1);
+  } else {
+    curs_set(0);
+  }
+}
+
+void TerminalBackend::DrawGraphics() {
+  int rows = 0, cols = 0;
+  getmaxyx(stdscr, rows, cols);
+  rows = std::max(rows, 1);
+  cols = std::max(cols, 1);
+  const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
+  const int bk = gfx::GetBkColor();
+  const int dots_w = cols * 2, dots_h = rows * 4;
+  static constexpr uint8_t kBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
+  int pcol = -1, prow = -1;
+  if (plat::MousePointerShown()) {
+    pcol = int(int64_t(mouse_x_) * cols / gfx::kWidth);
+    prow = int(int64_t(mouse_y_) * rows / gfx::kHeight);
+  }
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col) {
+      int count[16] = {};
+      uint8_t bits = 0;
+      for (int dy = 0; dy < 4; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const int gx = col * 2 + dx, gy = row * 4 + dy;
+          const int x0 = int(int64_t(gx) * gfx::kWidth / dots_w), x1 = std::max(x0 + 1, int(int64_t(gx + 1) * gfx::kWidth / dots_w));
+          const int y0 = int(int64_t(gy) * gfx::kHeight / dots_h), y1 = std::max(y0 + 1, int(int64_t(gy + 1) * gfx::kHeight / dots_h));
+          bool on = false;
+          for (int y = y0; y < y1 && y < gfx::kHeight; ++y)
+            for (int x = x0; x < x1 && x < gfx::kWidth; ++x) {
+              const uint8_t c = p[y * gfx::kWidth + x] & 15;
+              if (c != 0 && c != bk) {
+                on = true;
+                ++count[c];
+              }
+            }
+          if (on) bits |= kBit[dy][dx];
+        }
+      int fg = 15;
+      for (int c = 1, best = 0; c < 16; ++c)
+        if (count[c] > best) {
+          best = count[c];
+          fg = c;
+        }
+      const wchar_t ch = bits ? wchar_t(0x2800 + bits) : L' ';
+      PutCell(row, col, ch, fg, bk, (row == prow && col == pcol) ? A_REVERSE : A_NORMAL);
+    }
+  curs_set(0);
+}
+
+void TerminalBackend::Snapshot(std::vector<uint8_t>& out) {
+  out.clear();
+  const bool graphics = gfx::InGraphics();
+  out.push_back(graphics);
+  if (graphics) {
+    out.push_back(uint8_t(gfx::GetBkColor()));
+    const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
+    out.insert(out.end(), p, p + gfx::kWidth * gfx::kHeight);
+  } else {
+    const uint8_t* v = plat::VideoMemory();
+    out.insert(out.end(), v, v + plat::kTextBytes);
+    int col = 0, row = 0;
+    const bool cursor = plat::CursorVisible(col, row);
+    out.push_back(cursor);
+    out.push_back(uint8_t(col));
+    out.push_back(uint8_t(row));
+  }
+  const int m[] = {plat::MousePointerShown(), mouse_x_, mouse_y_};
+  const uint8_t* mb = reinterpret_cast<const uint8_t*>(m);
+  out.insert(out.end(), mb, mb + sizeof m);
+}
+
+void TerminalBackend::Draw() {
+  if (!open_) return;
+  Snapshot(shown_);
+  if (gfx::InGraphics()) DrawGraphics();
+  else DrawText();
+  refresh();
+  last_check_ = NowMs();
+}
+
+void TerminalBackend::PresentIfChanged() {
+  last_check_ = NowMs();
+  Snapshot(scratch_);
+  if (scratch_ != shown_) Draw();
+}
+
+void TerminalBackend::Present() {
+  if (!open_) return;
+  const long now = NowMs();
+  if (now - last_frame_ < kFrameMs) SleepMs(kFrameMs - (now - last_frame_));
+  Draw();
+  last_frame_ = NowMs();
+}
+
+void TerminalBackend::HandleMouse() {
+  MEVENT ev;
+  if (getmouse(&ev) != OK) return;
+  if (ev.bstate & BUTTON1_PRESSED) mouse_buttons_ |= 1;
+  if (ev.bstate & BUTTON1_RELEASED) mouse_buttons_ &= ~1;
+  if (ev.bstate & BUTTON3_PRESSED) mouse_buttons_ |= 2;
+  if (ev.bstate & BUTTON3_RELEASED) mouse_buttons_ &= ~2;
+  if (ev.bstate & BUTTON2_PRESSED) mouse_buttons_ |= 4;
+  if (ev.bstate & BUTTON2_RELEASED) mouse_buttons_ &= ~4;
+  int rows = 0, cols = 0;
+  getmaxyx(stdscr, rows, cols);
+  CellToDriver(ev.x, ev.y, cols, rows, gfx::InGraphics(), mouse_x_, mouse_y_);
+  plat::FeedMouse(mouse_buttons_, mouse_x_, mouse_y_);
+}
+
+void TerminalBackend::HandleKey(int status, wint_t key) {
+  if (status == KEY_CODE_YES) {
+    if (key == KEY_MOUSE) return HandleMouse();
+    if (key == KEY_RESIZE) {
+      clear();
+      shown_.clear();
+      return;
+    }
+    PcKey k;
+    const char* name = keyname(int(key));
+    if (name && CursesKeyNameToPc(name, k)) {
+      if (k.extended) plat::FeedExtendedKey(k.code);
+      else plat::FeedKey(k.code);
+    }
+    return;
+  }
+  if (key == 27) {  // Escape alone, or Alt with a character
+    wint_t next = 0;
+    const int st = get_wch(&next);
+    if (st == OK && next < 128) {
+      if (const uint8_t a = AltCharacter(char(next))) {
+        plat::FeedExtendedKey(a);
+        return;
+      }
+    }
+    plat::FeedKey(27);
+    if (st != ERR) HandleKey(st, next);
+    return;
+  }
+  if (key == 127) return plat::FeedKey(8);
+  if (key == '\n') return plat::FeedKey(13);
+  if (const uint8_t ch = WideToCp437(key)) plat::FeedKey(ch);
+}
+
+void TerminalBackend::ReadInput(int wait_ms) {
+  timeout(wait_ms);  // the first read may wait in the terminal driver
+  for (int pass = 0; pass < 256; ++pass) {
+    wint_t key = 0;
+    const int status = get_wch(&key);
+    if (pass == 0) nodelay(stdscr, TRUE);
+    if (status == ERR) break;
+    HandleKey(status, key);
+  }
+  nodelay(stdscr, TRUE);
+  last_read_ = NowMs();
+}
+
+void TerminalBackend::Poll(bool blocking, bool found_nothing) {
+  if (!open_) return;
+  idle_polls_ = found_nothing ? idle_polls_ + 1 : 0;
+  const bool idle = idle_polls_ > kIdlePollsBeforeSleep;
+  const long now = NowMs();
+  if (now - last_check_ >= kCheckMs || blocking) PresentIfChanged();
+  if (blocking) {
+    ReadInput(10);
+  } else if (!idle || now - last_read_ >= kReadMs) {
+    ReadInput(0);
+  }
+  if (idle && !blocking) SleepMs(1);
+}
+
+void TerminalBackend::Delay(int ms) {
+  if (ms <= 0) return;
+  if (open_) PresentIfChanged();
+  const long until = NowMs() + std::min(ms, 3600 * 1000);
+  for (int pass = 0; pass < 3600 * 1000; ++pass) {
+    const long left = until - NowMs();
+    if (left <= 0) break;
+    if (open_) ReadInput(int(std::min<long>(left, 10)));
+    else SleepMs(std::min<long>(left, 10));
+  }
+}
+
+void TerminalBackend::StdOut(std::string_view text) {
+  if (!open_) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    return;
+  }
+  // printed once the terminal is put back; no control byte but line ends and tabs reaches it
+  for (char c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    stdout_buffer_.push_back((u < 32 && c != '\n' && c != '\r' && c != '\t') || u == 127 ? '?' : c);
+  }
+}
+
+void TerminalBackend::Bell() {
+  if (open_) beep();
+}
+
+void TerminalBackend::Shutdown() {
+  if (open_) {
+    mousemask(0, nullptr);
+    curs_set(1);
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    open_ = false;
+  }
+  if (!stdout_buffer_.empty()) {
+    std::fwrite(stdout_buffer_.data(), 1, stdout_buffer_.size(), stdout);
+    stdout_buffer_.clear();
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+std::unique_ptr<plat::Backend> MakeTerminal(std::string& error) {
+  auto b = std::make_unique<TerminalBackend>();
+  if (!b->Open(error)) return nullptr;
+  return b;
+}
+
+}  // namespace backend

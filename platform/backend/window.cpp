@@ -1,0 +1,379 @@
+// The window backend: one SDL window showing the 80x25 text screen (8x16 console font) or the
+// visible graphics page, scaled into the window with the PC monitor's 4:3 aspect kept.
+#include "platform/backend/window.h"
+
+#include <SDL.h>
+#include <errno.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/backend/keymap_sdl.h"
+#include "platform/backend/mouse_map.h"
+#include "platform/graphics_device.h"
+#include "platform/platform.h"
+
+namespace backend {
+namespace {
+
+constexpr int kTextW = plat::kTextCols * 8;   // 640
+constexpr int kTextH = plat::kTextRows * 16;  // 400
+constexpr int kAspectW = 4, kAspectH = 3;
+constexpr uint32_t kFrameMs = 16;        // at most one frame per display refresh without vsync
+constexpr uint32_t kCheckMs = 16;        // how often polls look for a changed screen
+constexpr uint32_t kPumpMs = 4;          // how often idle polls look at the window's events
+constexpr int kIdlePollsBeforeSleep = 16;
+constexpr uint32_t kCursorBlinkMs = 267;  // the cursor and blinking text, as on the PC
+constexpr uint32_t kTextBlinkMs = 533;
+
+// The mouse pointer in graphics mode: an arrow, 'X' black edge, '.' white fill.
+constexpr const char* kArrow[] = {
+    "X          ", "XX         ", "X.X        ", "X..X       ", "X...X      ", "X....X     ",
+    "X.....X    ", "X......X   ", "X.......X  ", "X........X ", "X.....XXXXX", "X..X..X    ",
+    "X.X X..X   ", "XX  X..X   ", "X    X..X  ", "     X..X  ", "      XX   ",
+};
+
+// Code page 437 for a Unicode code point; 0 when it has none.
+uint8_t UnicodeToCp437(uint32_t cp) {
+  if (cp >= 32 && cp < 127) return uint8_t(cp);
+  static std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (int ch = 0; ch < 256; ++ch) {
+      const unsigned char* s = reinterpret_cast<const unsigned char*>(plat::Cp437ToUtf8(uint8_t(ch)));
+      uint32_t v = 0;
+      if (!s || !*s) continue;
+      if (s[0] < 0x80) v = s[0];
+      else if ((s[0] & 0xE0) == 0xC0 && s[1]) v = (s[0] & 0x1F) << 6 | (s[1] & 0x3F);
+      else if ((s[0] & 0xF0) == 0xE0 && s[1] && s[2]) v = (s[0] & 0x0F) << 12 | (s[1] & 0x3F) << 6 | (s[2] & 0x3F);
+      t[ch] = v;
+    }
+    return t;
+  }();
+  for (int ch = 128; ch < 256; ++ch)
+    if (table[ch] == cp) return uint8_t(ch);
+  return 0;
+}
+
+class WindowBackend : public plat::Backend {
+ public:
+  bool Open(std::string& error);
+  void Poll(bool blocking, bool found_nothing) override;
+  void Present() override;
+  void Delay(int ms) override;
+  void StdOut(std::string_view text) override;
+  void Shutdown() override;
+
+ private:
+  void Handle(const SDL_Event& e);
+  void PumpEvents(uint32_t wait_ms);
+  void PresentIfChanged();
+  void Render(bool paced);
+  bool Snapshot(std::vector<uint8_t>& out);  // what the screen shows now; true in graphics
+  void DrawText(uint32_t now);
+  void DrawGraphics();
+  void FeedPointer(int px, int py);
+  Viewport Area() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* text_tex_ = nullptr;
+  SDL_Texture* gfx_tex_ = nullptr;
+  bool vsync_ = false;
+  std::vector<uint32_t> text_rgb_ = std::vector<uint32_t>(std::size_t(kTextW) * kTextH);
+  std::vector<uint32_t> gfx_rgb_ = std::vector<uint32_t>(std::size_t(gfx::kWidth) * gfx::kHeight);
+  std::vector<uint8_t> shown_, scratch_;
+  uint32_t last_present_ = 0, last_check_ = 0, last_pump_ = 0;
+  int idle_polls_ = 0;
+  int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;  // driver coordinates last fed
+  int win_mouse_x_ = 0, win_mouse_y_ = 0;
+  bool graphics_shown_ = false;
+};
+
+bool WindowBackend::Open(std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no window display (") + SDL_GetError() + ")";
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the platform's exit chain handles signals
+  int w = 960, h = 720;
+  SDL_DisplayMode dm;
+  if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.h > 0 && dm.h < 800) {
+    h = dm.h * 3 / 4;
+    w = h * kAspectW / kAspectH;
+  }
+  const char* title = program_invocation_short_name ? program_invocation_short_name : "valvegear";
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error = std::string("cannot open a window (") + SDL_GetError() + ")";
+    SDL_Quit();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_) {
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer_) {
+    text_tex_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTextW, kTextH);
+    gfx_tex_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gfx::kWidth,
+                                 gfx::kHeight);
+  }
+  if (!renderer_ || !text_tex_ || !gfx_tex_) {
+    error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
+    Shutdown();
+    return false;
+  }
+  SDL_ShowCursor(SDL_DISABLE);  // the program's own pointer is drawn when it shows it
+  SDL_StartTextInput();
+  plat::SetMouseDriverPresent(true, 3);
+  Render(false);
+  return true;
+}
+
+Viewport WindowBackend::Area() const {
+  int w = 1, h = 1;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return FitAspect(w, h, kAspectW, kAspectH);
+}
+
+void WindowBackend::FeedPointer(int px, int py) {
+  int w = 1, h = 1, ww = 1, wh = 1;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  // window coordinates to renderer pixels (they differ on high-density displays)
+  win_mouse_x_ = int(int64_t(px) * w / std::max(ww, 1));
+  win_mouse_y_ = int(int64_t(py) * h / std::max(wh, 1));
+  WindowToDriver(win_mouse_x_, win_mouse_y_, Area(), gfx::InGraphics(), mouse_x_, mouse_y_);
+  plat::FeedMouse(mouse_buttons_, mouse_x_, mouse_y_);
+}
+
+void WindowBackend::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      plat::Halt(0);
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) plat::Halt(0);
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        shown_.clear();  // draw again at the next look
+      break;
+    case SDL_KEYDOWN: {
+      PcKey k;
+      if (SdlKeyToPc(e.key.keysym.sym, e.key.keysym.mod, k)) {
+        if (k.extended) plat::FeedExtendedKey(k.code);
+        else plat::FeedKey(k.code);
+      }
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      if (SDL_GetModState() & (KMOD_CTRL | KMOD_LALT)) break;  // mapped from the key press
+      const unsigned char* s = reinterpret_cast<const unsigned char*>(e.text.text);
+      for (std::size_t i = 0; i < sizeof e.text.text && s[i];) {
+        uint32_t cp = s[i];
+        int len = cp < 0x80 ? 1 : (cp & 0xE0) == 0xC0 ? 2 : (cp & 0xF0) == 0xE0 ? 3 : 4;
+        cp = len == 1 ? cp : len == 2 ? cp & 0x1F : len == 3 ? cp & 0x0F : cp & 0x07;
+        for (int k = 1; k < len && i + k < sizeof e.text.text && s[i + k]; ++k) cp = cp << 6 | (s[i + k] & 0x3F);
+        i += std::size_t(len);
+        if (const uint8_t ch = UnicodeToCp437(cp)) plat::FeedKey(ch);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      FeedPointer(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2
+                      : e.button.button == SDL_BUTTON_MIDDLE ? 4 : 0;
+      if (e.type == SDL_MOUSEBUTTONDOWN) mouse_buttons_ |= bit;
+      else mouse_buttons_ &= ~bit;
+      FeedPointer(e.button.x, e.button.y);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowBackend::PumpEvents(uint32_t wait_ms) {
+  SDL_Event e;
+  if (wait_ms > 0 && SDL_WaitEventTimeout(&e, int(wait_ms))) Handle(e);
+  for (int pass = 0; pass < 1000 && SDL_PollEvent(&e); ++pass) Handle(e);
+  last_pump_ = SDL_GetTicks();
+}
+
+void WindowBackend::Poll(bool blocking, bool found_nothing) {
+  if (!renderer_) return;
+  idle_polls_ = found_nothing ? idle_polls_ + 1 : 0;
+  const bool idle = idle_polls_ > kIdlePollsBeforeSleep;
+  uint32_t now = SDL_GetTicks();
+  if (blocking) {
+    PresentIfChanged();
+    PumpEvents(8);  // sleeps in the window system until something happens
+  } else if (!idle || now - last_pump_ >= kPumpMs) {
+    PumpEvents(0);
+  }
+  if (idle && !blocking) SDL_Delay(1);
+  now = SDL_GetTicks();
+  if (now - last_check_ >= kCheckMs) PresentIfChanged();
+}
+
+bool WindowBackend::Snapshot(std::vector<uint8_t>& out) {
+  const uint32_t now = SDL_GetTicks();
+  out.clear();
+  const bool graphics = gfx::InGraphics();
+  out.push_back(graphics);
+  int col = 0, row = 0;
+  if (graphics) {
+    out.push_back(uint8_t(gfx::GetBkColor()));
+    const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
+    out.insert(out.end(), p, p + gfx::kWidth * gfx::kHeight);
+  } else {
+    const uint8_t* v = plat::VideoMemory();
+    out.insert(out.end(), v, v + plat::kTextBytes);
+    const bool cursor = plat::CursorVisible(col, row);
+    uint8_t start = 0, end = 0;
+    plat::GetCursorShape(start, end);
+    const uint8_t shape[] = {uint8_t(cursor && (now / kCursorBlinkMs) % 2 == 0), uint8_t(col), uint8_t(row), start,
+                             end, uint8_t((now / kTextBlinkMs) % 2)};
+    out.insert(out.end(), shape, shape + sizeof shape);
+  }
+  const bool pointer = plat::MousePointerShown();
+  const int m[] = {pointer, mouse_x_, mouse_y_};
+  const uint8_t* mb = reinterpret_cast<const uint8_t*>(m);
+  out.insert(out.end(), mb, mb + sizeof m);
+  return graphics;
+}
+
+void WindowBackend::PresentIfChanged() {
+  last_check_ = SDL_GetTicks();
+  Snapshot(scratch_);
+  if (scratch_ == shown_) return;
+  Render(false);
+}
+
+void WindowBackend::Present() {
+  if (!renderer_) return;
+  Render(true);
+}
+
+void WindowBackend::DrawText(uint32_t now) {
+  const uint8_t* v = plat::VideoMemory();
+  const bool blink_on = (now / kTextBlinkMs) % 2 == 0;
+  int pcol = -1, prow = -1;
+  if (plat::MousePointerShown()) {
+    pcol = std::clamp(mouse_x_ / 8, 0, plat::kTextCols - 1);
+    prow = std::clamp(mouse_y_ / 8, 0, plat::kTextRows - 1);
+  }
+  for (int row = 0; row < plat::kTextRows; ++row)
+    for (int col = 0; col < plat::kTextCols; ++col) {
+      const uint8_t ch = v[(row * plat::kTextCols + col) * 2];
+      uint8_t attr = v[(row * plat::kTextCols + col) * 2 + 1];
+      if (col == pcol && row == prow) attr ^= 0x77;  // the text pointer inverts its cell
+      const uint32_t bg = gfx::PaletteRGB((attr >> 4) & 7) | 0xFF000000u;
+      uint32_t fg = gfx::PaletteRGB(attr & 15) | 0xFF000000u;
+      if ((attr & 0x80) && !blink_on) fg = bg;
+      const uint8_t* g = gfx::Glyph8x16(ch);
+      for (int y = 0; y < 16; ++y) {
+        uint32_t* out = &text_rgb_[std::size_t(row * 16 + y) * kTextW + std::size_t(col) * 8];
+        for (int x = 0; x < 8; ++x) out[x] = (g[y] >> (7 - x)) & 1 ? fg : bg;
+      }
+    }
+  int col = 0, row = 0;
+  if (plat::CursorVisible(col, row) && (now / kCursorBlinkMs) % 2 == 0 && col >= 1 && col <= plat::kTextCols &&
+      row >= 1 && row <= plat::kTextRows) {
+    uint8_t start = 0, end = 0;
+    plat::GetCursorShape(start, end);
+    int s = start & 0x1F, e = end & 0x1F;
+    if (e < 8) {  // a shape given in the eight lines of a colour card's cell
+      s *= 2;
+      e = e * 2 + 1;
+    }
+    s = std::min(s, 15);
+    e = std::min(e, 15);
+    const uint8_t attr = v[((row - 1) * plat::kTextCols + col - 1) * 2 + 1];
+    const uint32_t fg = gfx::PaletteRGB(attr & 15) | 0xFF000000u;
+    for (int y = s; y <= e; ++y)
+      for (int x = 0; x < 8; ++x) text_rgb_[std::size_t((row - 1) * 16 + y) * kTextW + std::size_t(col - 1) * 8 + x] = fg;
+  }
+}
+
+void WindowBackend::DrawGraphics() {
+  uint32_t lut[16];
+  for (int i = 0; i < 16; ++i) lut[i] = gfx::ShownRGB(i) | 0xFF000000u;
+  const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
+  for (std::size_t i = 0; i < gfx_rgb_.size(); ++i) gfx_rgb_[i] = lut[p[i] & 15];
+  if (plat::MousePointerShown()) {
+    for (int y = 0; y < int(sizeof kArrow / sizeof kArrow[0]); ++y)
+      for (int x = 0; kArrow[y][x]; ++x) {
+        const int px = mouse_x_ + x, py = mouse_y_ + y;
+        if (px < 0 || px >= gfx::kWidth || py < 0 || py >= gfx::kHeight || kArrow[y][x] == ' ') continue;
+        gfx_rgb_[std::size_t(py) * gfx::kWidth + std::size_t(px)] = kArrow[y][x] == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
+      }
+  }
+}
+
+void WindowBackend::Render(bool paced) {
+  const uint32_t now = SDL_GetTicks();
+  if (paced && !vsync_ && now - last_present_ < kFrameMs) SDL_Delay(kFrameMs - (now - last_present_));
+  graphics_shown_ = Snapshot(shown_);
+  SDL_Texture* tex = graphics_shown_ ? gfx_tex_ : text_tex_;
+  if (graphics_shown_) {
+    DrawGraphics();
+    SDL_UpdateTexture(tex, nullptr, gfx_rgb_.data(), gfx::kWidth * 4);
+  } else {
+    DrawText(now);
+    SDL_UpdateTexture(tex, nullptr, text_rgb_.data(), kTextW * 4);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Viewport v = Area();
+  const SDL_Rect dst{v.x, v.y, v.w, v.h};
+  SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+  last_present_ = last_check_ = SDL_GetTicks();
+}
+
+void WindowBackend::Delay(int ms) {
+  if (ms <= 0) return;
+  PresentIfChanged();
+  const uint32_t until = SDL_GetTicks() + uint32_t(std::min(ms, 3600 * 1000));
+  for (int pass = 0; pass < 3600 * 1000; ++pass) {  // keeps the window alive through long pauses
+    const uint32_t now = SDL_GetTicks();
+    if (int32_t(until - now) <= 0) break;
+    PumpEvents(std::min<uint32_t>(until - now, 10));
+    if (int32_t(until - SDL_GetTicks()) > 0) SDL_Delay(std::min<uint32_t>(until - SDL_GetTicks(), 1));
+  }
+}
+
+void WindowBackend::StdOut(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+void WindowBackend::Shutdown() {
+  if (gfx_tex_) SDL_DestroyTexture(gfx_tex_);
+  if (text_tex_) SDL_DestroyTexture(text_tex_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  gfx_tex_ = text_tex_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  SDL_Quit();
+}
+
+}  // namespace
+
+std::unique_ptr<plat::Backend> MakeWindow(std::string& error) {
+  auto b = std::make_unique<WindowBackend>();
+  if (!b->Open(error)) return nullptr;
+  return b;
+}
+
+}  // namespace backend
