@@ -46,10 +46,14 @@ void FeedKey(uint8_t ch);                  // one byte; an extended key is FeedK
 void FeedExtendedKey(uint8_t scan);        // the same as 0 then scan
 void FeedMouse(int buttons, int x, int y); // driver coordinates: 640x200 text, pixels graphics
 void SetMouseDriverPresent(bool present, int buttons);
+void ClearKeyQueue();                      // a new input source starts with no key waiting
 
 // Reading the core for presentation (backends only).
 bool MouseYRange(int& min, int& max);
 bool CursorVisible(int& col, int& row);  // 1-based screen position of the text cursor
+bool KeyQueueEmpty();                     // no key byte waits in the core's queue
+unsigned long long MouseStateReads();     // function 3 calls so far (a click was seen)
+bool InGraphicsMode();                    // the graphics device is shown, not the text screen
 
 // Code page 437 to UTF-8 (the headless text dump and the terminal); control codes 0..31 and
 // 127 are shown as their code page 437 pictures, so no raw control byte ever leaves.

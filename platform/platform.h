@@ -121,7 +121,7 @@ int FileReadBytes(const std::string& name, void* buf, std::size_t want, std::siz
 int FileCreateNew(const std::string& name, const void* buf, std::size_t bytes);
 int FileDelete(const std::string& name);
 // Tests: make the next writes fail (after `bytes_ok` bytes) or not.
-void InjectWriteFailure(bool on);
+void InjectWriteFailure(bool on, std::size_t bytes_ok = 0);
 
 // Reads a whole text file; the manuals are looked up in the current directory first, then in
 // the installed manuals folder, both without regard to case. Returns false when not found.

@@ -13,4 +13,6 @@ std::unique_ptr<plat::Backend> MakeHeadless(const std::string& script_text, cons
 std::unique_ptr<plat::Backend> MakeHeadlessFromEnvironment();
 // Tests: install a headless backend with this script in the current process.
 void InstallHeadlessForTest(const std::string& script_text, const std::string& dump_dir = ".");
+// The virtual clock of the installed headless backend in milliseconds (-1 when none is).
+long long HeadlessClockMs();
 }  // namespace backend
