@@ -1,0 +1,221 @@
+#include "toolkit/transfer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "toolkit/menu.h"
+#include "toolkit/picker.h"
+#include "toolkit/state.h"
+#include "toolkit/windows.h"
+
+namespace transfer {
+
+namespace {
+
+constexpr char kMenuItems[] = " ^Save | ^Restore | ^Erase | ^Help |^Quit ";
+constexpr char kSavePrompt[] = "Enter a filename (no ext) [NONAME] >";
+constexpr int kSaveWidth = 50;
+// Room for the typed name in the save window, the cursor's cell after it included.
+constexpr std::size_t kTypedRoom = kSaveWidth + 1 - (sizeof kSavePrompt - 1) - 1;
+constexpr int kPickRows = 8, kPickCols = 3;
+
+state::GlobalState& G() { return state::Global; }
+
+std::string RightAligned(int v, int width) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%*d", width, v);
+  return buf;
+}
+
+// A short message two rows below the cursor, with the bell, for two seconds.
+void Message(const std::string& text) {
+  windows::WindRec M;
+  windows::WindProm(M, windows::AbsWhereX(), windows::AbsWhereY() + 2, 30, 0, 1);
+  plat::Write(text + "\x07");
+  plat::Delay(2000);
+  windows::WindClose(M);
+}
+
+// Reads a line at the cursor, echoed: Return ends it, Backspace takes back the last character,
+// Escape leaves the input (false). Only printable characters are taken, at most MaxLen.
+bool ReadTypedLine(std::string& Line, std::size_t MaxLen) {
+  Line.clear();
+  for (;;) {  // every pass reads a key
+    char ch = 0;
+    if (windows::ReadKeyExt(ch)) continue;  // extended keys are ignored
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c == 13) return true;
+    if (c == 27) return false;
+    if (c == 8) {
+      if (!Line.empty()) {
+        Line.pop_back();
+        plat::Write("\b \b");
+      }
+    } else if (c >= 32 && c <= 126 && Line.size() < MaxLen) {
+      Line.push_back(static_cast<char>(c));
+      plat::Write(std::string_view(&ch, 1));
+    }
+  }
+}
+
+void SaveData(std::span<uint8_t, kRecordBytes> Rec) {
+  windows::WindRec W;
+  windows::WindProm(W, 10, windows::AbsWhereY() + 2, kSaveWidth, 0, 3);
+  windows::FlushKeys();
+  for (;;) {  // every pass waits for a typed name
+    plat::ClrScr();
+    plat::Write(kSavePrompt);
+    std::string typed;
+    if (!ReadTypedLine(typed, kTypedRoom)) break;  // Escape: no save
+    std::string base = TrimBlanks(typed);
+    const std::string refusal = RefusalOfName(base);
+    if (!refusal.empty()) {
+      Message(refusal);
+      continue;
+    }
+    if (base.empty()) base = "noname";
+    const std::string name = base + G().DataExt;
+    if (picker::FileExists(name)) {
+      Message("Try again. File exists.");
+      continue;
+    }
+    const int rc = plat::FileCreateNew(name, Rec.data(), Rec.size());
+    if (rc == 80) {  // there but not readable: never replaced either
+      Message("Try again. File exists.");
+      continue;
+    }
+    if (rc != 0) {
+      Message("Error " + RightAligned(rc, 2) + " writing file");
+      continue;
+    }
+    G().DataFileName = name;
+    G().DataSaved = true;
+    plat::ClrScr();
+    plat::Write("Successfully written to " + name);
+    plat::Delay(1000);
+    break;
+  }
+  windows::WindClose(W);
+}
+
+void RestoreData(std::span<uint8_t, kRecordBytes> Rec) {
+  windows::WindRec W;
+  if (!G().DataSaved) {
+    windows::WindProm(W, windows::AbsWhereX(), windows::AbsWhereY() + 2, 50, 1, 1);
+    plat::Write("     WARNING! Current data not saved.");
+    plat::WriteLn();
+    plat::Write("Choose \"No Selection\" next window to quit RESTORE");
+    windows::WindFooter(W, "Hit any key...");
+    windows::WaitKeyOrClick();
+    windows::WindClose(W);
+  }
+  windows::WindProm(W, 10, windows::AbsWhereY() + 2, 60, 10, 3);
+  windows::WindTitle(W, "Pick a file to Retrieve");
+  picker::PickFile(kPickRows, kPickCols, 2, 1, 15, "*" + G().DataExt, G().DataFileName);
+  windows::WindClose(W);
+  if (G().DataFileName.empty()) return;
+
+  windows::WindProm(W, windows::AbsWhereX(), windows::AbsWhereY() + 2, 50, 0, 3);
+  windows::WindTitle(W, "Reading file " + G().DataFileName);
+  const int N = ReadRecordFile(G().DataFileName, Rec);
+  if (N != 0) {
+    plat::Write("Error " + RightAligned(N, 2) + " reading file or wrong version");
+    windows::WindFooter(W, "Hit any key...");
+    windows::WaitKeyOrClick();
+  } else {
+    G().DataSaved = true;
+    plat::Write("          --- Success ---   ");
+    plat::Delay(500);
+  }
+  windows::WindClose(W);
+}
+
+void EraseData() {
+  windows::WindRec W;
+  windows::WindProm(W, 10, windows::AbsWhereY() + 2, 60, 10, 2);
+  windows::WindTitle(W, "Pick a file to erase");
+  picker::PickFile(kPickRows, kPickCols, 14, 1, 15, "*" + G().DataExt, G().DataFileName);
+  windows::WindClose(W);
+  if (!G().DataFileName.empty()) {
+    const int rc = plat::FileDelete(G().DataFileName);
+    if (rc != 0) Message("Error " + RightAligned(rc, 2) + " erasing file");
+    G().DataFileName.clear();
+  }
+}
+
+void ExplainTransfer() {
+  windows::WindRec W;
+  windows::WindProm(W, 20, windows::AbsWhereY() + 2, 54, 7, 8);
+  windows::WindTitle(W, "Explanation");
+  plat::WriteLn();
+  plat::Write("This facility lets you save and retrieve data files.");
+  plat::WriteLn();
+  plat::WriteLn();
+  plat::Write("The data files must all reside in the current directory.");
+  plat::WriteLn();
+  for (int i = 0; i < 3; ++i) plat::WriteLn();  // three empty lines
+  windows::WindFooter(W, "Hit any key to proceed...");
+  windows::CursorOff();
+  windows::WaitKeyOrClick();
+  windows::CursorOn();
+  windows::WindClose(W);
+}
+
+}  // namespace
+
+int ReadRecordFile(const std::string& Name, std::span<uint8_t, kRecordBytes> Rec) {
+  std::array<uint8_t, kRecordBytes> scratch{};
+  std::size_t got = 0;
+  int N = plat::FileReadBytes(Name, scratch.data(), scratch.size(), got);
+  if (N == 0 && got < kRecordBytes) N = 100;
+  if (N == 0) std::copy(scratch.begin(), scratch.end(), Rec.begin());
+  return N;
+}
+
+std::string TrimBlanks(std::string_view S) {
+  const std::size_t first = S.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = S.find_last_not_of(' ');
+  return std::string(S.substr(first, last - first + 1));
+}
+
+std::string RefusalOfName(std::string_view Name) {
+  const bool unsafe = (!Name.empty() && Name.front() == '.') ||
+                      std::any_of(Name.begin(), Name.end(), [](char c) {
+                        const unsigned char u = static_cast<unsigned char>(c);
+                        return u < 32 || u == 127 || c == '/' || c == '\\' || c == ':' ||
+                               c == '*' || c == '?';
+                      });
+  if (unsafe) return "Try again. Not a plain name.";
+  if (Name.size() > kMaxTypedName) return "Try again. Name too long.";
+  return {};
+}
+
+void FileTransfer(std::span<uint8_t, kRecordBytes> Rec) {
+  windows::WindRec W;
+  windows::WindProm(W, 2, windows::AbsWhereY() + 2, 76, 0, 6);
+  windows::WindTitle(W, "File transfer");
+  menu::MenuRec M;
+  menu::MakeMenu(M, kMenuItems);
+  M.Selected = 2;
+  for (;;) {  // every pass runs the menu, which waits for input
+    plat::ClrScr();
+    menu::DrawMenuBar(M);
+    plat::GotoXY(W.X2 - 20, 1);
+    plat::Write("File: " + G().DataFileName);
+    const char c = plat::UpCase(menu::RunMenu(M));
+    if (c == 'Q' || c == 27) break;
+    if (c == 'S') SaveData(Rec);
+    else if (c == 'R') RestoreData(Rec);
+    else if (c == 'E') EraseData();
+    else if (c == 'H') ExplainTransfer();
+  }
+  windows::WindClose(W);
+}
+
+void TransferInit() {}
+
+}  // namespace transfer
