@@ -1,0 +1,44 @@
+#include "gears/common/revolution.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "platform/platform.h"
+#include "toolkit/sheet.h"
+#include "toolkit/state.h"
+
+namespace gearcommon {
+
+void CalcRevolution(const ModelHooks& Hooks, shell::StepArray& CrankAngles,
+                    shell::StepArray& PistonPercent, shell::StepArray& ValveDisps,
+                    std::int16_t& Count, shell::EventRecord& Events) {
+  const CommonModel& m = *Hooks.Common;
+  const int N = std::clamp<int>(state::Global.SolutionSteps, 1, shell::kMaxSteps);
+  const double Gear = state::Global.Gear;
+  int Failed = 0;
+  for (int i = 0; i <= N; ++i) {
+    const double a = static_cast<double>(i) / N * 2 * std::numbers::pi;
+    Hooks.CalcGear(a, Gear);
+    if (m.SolutionFailed) ++Failed;
+    const int k = m.Forward >= 0 ? i : N - i;
+    PistonPercent[k] = Hooks.PistonPercent();
+    ValveDisps[k] = m.ValveDisp;
+    CrankAngles[k] = a;
+    plat::GotoXY(1, 1);
+    plat::Write(sheet::FixedText(i * 100.0 / N, 0, 4) + "%");
+  }
+  Count = static_cast<std::int16_t>(N);
+  Events.PortSpacing = m.PortSpacing;
+  Events.PortWidth = m.PortWidth;
+  Events.BobbinSpacing = m.BobbinSpacing;
+  Events.BobbinWidth = m.BobbinWidth;
+  Events.MaxPlotPressure = m.MaxPlotPressure;
+  Events.SteamChestPressure = m.SteamChestPressure;
+  Events.Gamma = m.Gamma;
+  Events.Clearance = m.Clearance;
+  Events.ExhaustPressure = m.ExhaustPressure;
+  Events.InsideAdm = m.InsideAdm;
+  Events.FailedSteps = static_cast<std::int16_t>(Failed);
+}
+
+}  // namespace gearcommon

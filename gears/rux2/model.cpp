@@ -1,0 +1,125 @@
+// Module state, example model and the operations table of the model.
+#include <span>
+#include <string>
+
+#include "gears/common/movie.h"
+#include "gears/common/revolution.h"
+#include "gears/common/sheets.h"
+#include "gears/common/startup.h"
+#include "gears/common/working_range.h"
+#include "gears/rux2/rux2.h"
+#include "platform/platform.h"
+#include "toolkit/state.h"
+#include "toolkit/transfer.h"
+#include "toolkit/windows.h"
+#include "toolkit/sheet.h"
+
+namespace rux2 {
+
+State S;
+
+void ExampleData() {
+  ModelBlock& m = S.Mdl;
+  gearcommon::CommonModel& c = m.Common;
+  c.Description = "Program Example (CoffeePot)";
+  m.PistStroke = 4.6;
+  m.GVy = 3.0;
+  m.TV = -0.5;
+  m.UV = 4.3;
+  m.GC = 10.8;
+  m.CE = 2.5;
+  m.DGy = -1.4;
+  m.DGx = 0.0;
+  m.PXx = 0.0;
+  m.PXy = -3.2;
+  m.DieBlockChord = 4.5;
+  m.APx = -6.6;
+  m.BT = 8.6;
+  m.LR = 3.1;
+  m.PRx = -6.9;
+  m.FullLiftArmAng = -0.5;
+  c.BobbinSpacing = 2.5;
+  c.BobbinWidth = 0.5;
+  c.PortSpacing = 2.5;
+  c.PortWidth = 0.2;
+  c.SteamChestPressure = 600.0;
+  c.ExhaustPressure = 120.0;
+  c.Clearance = 10.0;
+  c.Gamma = 1.4;
+  m.PRy = -5.0;
+  m.LM = 5.2;
+  m.BM = 1.7;
+  m.MidGearArmAng = 0.1;
+  c.MaxPlotPressure = 700.0;
+  c.Forward = 1.0;
+  c.InsideAdm = -1.0;
+  m.AE = 0.767;
+  m.EX = 6.681;
+  m.EccLeads = 1.0;
+  c.SavedGraphRange = {-2.0, 11.0, -2.0, 7.0, 2.0};
+  m.APy = m.GVy + m.TV;
+  gearcommon::SetWorkingRange(c.SavedGraphRange);
+}
+
+namespace {
+
+double PistonPercent() {
+  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
+}
+
+void RunMovie() { gearcommon::RunMovie(Hooks()); }
+
+void CalcRevolution(shell::StepArray& CrankAngles, shell::StepArray& PistonPercent,
+                    shell::StepArray& ValveDisps, std::int16_t& Count,
+                    shell::EventRecord& Events) {
+  gearcommon::CalcRevolution(Hooks(), CrankAngles, PistonPercent, ValveDisps, Count, Events);
+}
+
+void EditOther() { gearcommon::EditOther(S.Mdl.Common, gearcommon::EditOtherFooter::Esc); }
+
+// The model through its stored form: packed, the dialogue run on the buffer, unpacked again.
+// A value that cannot be stored is reported and the dialogue is not opened.
+void TransferData() {
+  gearcommon::ModelFileRecord Rec;
+  gearcommon::PackStatus Status;
+  PackRecord(Rec, Status);
+  if (!Status.Ok) {
+    windows::WindRec W;
+    windows::WindProm(W, 5, 10, 45, 3, 1);
+    plat::WriteLn("A value is too large to be stored:");
+    plat::WriteLn("slot " + std::to_string(Status.Slot) + " holds " +
+                  sheet::FixedText(Status.Value, 3, 0));
+    plat::Write("Nothing was saved.      Key...");
+    windows::WaitKeyOrClick();
+    windows::WindClose(W);
+    return;
+  }
+  transfer::FileTransfer(std::span<std::uint8_t, transfer::kRecordBytes>(Rec.Bytes));
+  UnpackRecord(Rec);
+}
+
+bool LastSolutionFailed() { return S.Mdl.Common.SolutionFailed; }
+
+}  // namespace
+
+void InitGearModel() {
+  state::GlobalState& g = state::Global;
+  gearcommon::InitGearModel(Hooks(), gearcommon::kAutoSettingStartup,
+                            {g.Gear, g.CrankAngle, g.SolutionSteps});
+}
+
+const gearcommon::ModelHooks& Hooks() {
+  static const gearcommon::ModelHooks H{&S.Mdl.Common, ExampleData, SetupGear,   CalcGear,
+                                        DrawGear,      PistonPercent, PackRecord, UnpackRecord};
+  return H;
+}
+
+const shell::GearModel& Model() {
+  static const shell::GearModel M{"rux2",       InitGearModel, SetupGear,    CalcGear,
+                                  DrawGear,     AnnotateGear,  RunMovie,     CalcRevolution,
+                                  EditMain,     EditGeometry,  EditOther,    TransferData,
+                                  LastSolutionFailed};
+  return M;
+}
+
+}  // namespace rux2

@@ -1,0 +1,268 @@
+// Set-up, automatic return-crank setting and linkage solution of the lifting-link model.
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <vector>
+#include <numbers>
+
+#include "gears/common/backlash.h"
+#include "gears/rux2/setretcrank.h"
+#include "rux2_fixture.h"
+
+namespace {
+
+using geartest::RowText;
+using geartest::Rux2Test;
+constexpr double kPi = std::numbers::pi;
+constexpr double kDeg = 180 / kPi;
+
+TEST_F(Rux2Test, StartUpState) {
+  EXPECT_EQ(C().Description, "Program Example (CoffeePot)");
+  EXPECT_EQ(C().ModelId, 0.0);
+  EXPECT_DOUBLE_EQ(M().APy, 2.5);
+  const state::GlobalState& g = state::Global;
+  EXPECT_EQ(g.GraphXMin, -2.0);
+  EXPECT_EQ(g.GraphXMax, 11.0);
+  EXPECT_EQ(g.GraphYMin, -2.0);
+  EXPECT_EQ(g.GraphYMax, 7.0);
+  EXPECT_EQ(g.GraphXValve, 2.0);
+  EXPECT_EQ(g.Gear, 1.0);
+  EXPECT_EQ(g.CrankAngle, 0.0);
+  EXPECT_EQ(g.SolutionSteps, 60);
+  EXPECT_EQ(C().Forward, 1.0);
+  EXPECT_EQ(C().AutoSetting, -1.0);
+  EXPECT_EQ(C().ValveDispLast, 0.0);
+}
+
+TEST_F(Rux2Test, SetupFixesPointsAndReportsHandSetAngle) {
+  EXPECT_NEAR(R().A.X, 13.1, 1e-12);
+  EXPECT_EQ(R().A.Y, 0.0);
+  EXPECT_NEAR(R().P.X, 6.5, 1e-12);
+  EXPECT_NEAR(R().P.Y, 2.5, 1e-12);
+  EXPECT_NEAR(R().Vref.X, -2.1, 1e-12);
+  EXPECT_NEAR(R().Vref.Y, 3.0, 1e-12);
+  EXPECT_NEAR(R().MarkSize, 2.3, 1e-12);
+  EXPECT_NEAR(R().DieBlockHalfAngle * kDeg, 15.167, 5e-4);
+  EXPECT_NEAR(R().aCAE * kDeg, 96.048, 5e-4);
+  // InitGearModel ran SetupGear with the whole screen as the window.
+  EXPECT_EQ(RowText(10, 1, 32), "aCAE Eccentric Angle is   96.048");
+  for (int row = 11; row <= 13; ++row) EXPECT_EQ(RowText(row, 1, 46), std::string(46, ' '));
+}
+
+TEST_F(Rux2Test, AutomaticSettingAgreesWithTheExample) {
+  C().AutoSetting = 1;
+  rux2::SetupGear();
+  EXPECT_NEAR(M().AE, 0.767, 5e-4);
+  EXPECT_NEAR(M().EX, 6.681, 5e-4);
+  EXPECT_NEAR(R().aCAE * kDeg, 96.05, 5e-3);
+  EXPECT_EQ(M().EccLeads, 1.0);
+  EXPECT_EQ(RowText(10, 1, 49), "Autosetting results:" + std::string(29, ' '));
+  EXPECT_EQ(RowText(11, 1, 44), "AE Radius of locus of eccentric pin    0.767");
+  EXPECT_EQ(RowText(12, 1, 44), "EX Eccentric rod length                6.681");
+  EXPECT_EQ(RowText(13, 1, 44), "aCAE Eccentric angle                   96.05");
+
+  // With the setting made, the link eye stands at its mid-gear place on both dead centres,
+  // and the slot is then centred on the radius rod's front end at mid gear.
+  for (double a : {0.0, kPi}) {
+    rux2::CalcGear(a, 1.0);
+    EXPECT_NEAR(R().X.X, 6.5, 1e-9) << a;
+    EXPECT_NEAR(R().X.Y, -0.7, 1e-9) << a;
+    EXPECT_NEAR(R().LinkCircle.Centre.X, R().Vref.X, 1e-9);
+    EXPECT_NEAR(R().LinkCircle.Centre.Y, M().GVy + M().TV, 1e-9);
+  }
+}
+
+TEST_F(Rux2Test, SetretcrankCandidatesAndAdmission) {
+  const geom::Point X0{6.5, -0.7}, C0{10.8, 0}, A{13.1, 0};
+  const double ang = geom::ArcTanXY(A.X - X0.X, A.Y - X0.Y) + kPi / 2;
+  struct Case {
+    double InsideAdm;
+    double EccLeads;
+    double aCAE;
+    bool EAboveA;
+  } cases[] = {
+      {-1.0, 1.0, ang, false},   // outside: the candidate below A
+      {0.0, 1.0, ang, false},    // 0 counts as outside: always the second candidate
+      {1.0, -1.0, ang - kPi, true},  // inside: the candidate above A
+  };
+  for (const Case& c : cases) {
+    double AE = 0, EX = 0, aCAE = 0, EccLeads = 0;
+    EXPECT_EQ(rux2::setretcrank(X0, C0, A, 2.5, c.InsideAdm, AE, EX, aCAE, EccLeads), 2);
+    EXPECT_EQ(EccLeads, c.EccLeads) << c.InsideAdm;
+    EXPECT_DOUBLE_EQ(aCAE, c.aCAE) << c.InsideAdm;
+    // E lies on the ring about C0 and on the line through A at right angles to X0-A.
+    const double ex = A.X - AE * std::cos(ang), ey = A.Y - AE * std::sin(ang);
+    const double e2x = A.X + AE * std::cos(ang), e2y = A.Y + AE * std::sin(ang);
+    const bool firstAbove = (e2y > ey) == c.EAboveA;
+    const double Ex = firstAbove ? e2x : ex, Ey = firstAbove ? e2y : ey;
+    EXPECT_NEAR(std::hypot(Ex - C0.X, Ey - C0.Y), 2.5, 1e-9) << c.InsideAdm;
+    EXPECT_EQ(Ey > A.Y, c.EAboveA) << c.InsideAdm;
+    EXPECT_NEAR(EX, std::hypot(Ex - X0.X, Ey - X0.Y), 1e-9);
+  }
+}
+
+TEST_F(Rux2Test, SetretcrankWithoutIntersectionKeepsTheOldSetting) {
+  // A ring of radius 0.1 about C0 never reaches the line through A.
+  double AE = 1.5, EX = 2.5, aCAE = 0.25, EccLeads = -1;
+  plat::GotoXY(1, 20);
+  EXPECT_EQ(rux2::setretcrank({6.5, -0.7}, {10.8, 0}, {13.1, 0}, 0.1, -1, AE, EX, aCAE, EccLeads),
+            0);
+  EXPECT_EQ(RowText(20, 1, 20), "Error in setretcrank");
+  EXPECT_EQ(AE, 1.5);
+  EXPECT_EQ(EX, 2.5);
+  EXPECT_EQ(aCAE, 0.25);
+  EXPECT_EQ(EccLeads, -1);
+
+  // Not finite: the same.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(rux2::setretcrank({6.5, -0.7}, {10.8, 0}, {13.1, 0}, nan, -1, AE, EX, aCAE, EccLeads),
+            0);
+  EXPECT_EQ(AE, 1.5);
+
+  // Through the set-up: the old values stay and the screen says so.
+  C().AutoSetting = 1;
+  M().CE = 0.1;
+  const double oldAE = M().AE, oldEX = M().EX, oldAngle = R().aCAE;
+  rux2::SetupGear();
+  EXPECT_TRUE(rux2::S.SetretcrankFailed);
+  EXPECT_EQ(M().AE, oldAE);
+  EXPECT_EQ(M().EX, oldEX);
+  EXPECT_EQ(R().aCAE, oldAngle);
+  EXPECT_EQ(RowText(10, 1, 49), "Autosetting failed: no return crank, values kept:");
+  EXPECT_EQ(RowText(11, 1, 44), "AE Radius of locus of eccentric pin    0.767");
+}
+
+TEST_F(Rux2Test, SetretcrankTangentTakesTheTouchingPoint) {
+  // Eye straight above the axle: the line is y = 0, which a ring of radius 2 about (10, 2)
+  // touches at (10, 0).
+  double AE = 9, EX = 9, aCAE = 9, EccLeads = 9;
+  plat::GotoXY(1, 20);
+  EXPECT_EQ(rux2::setretcrank({13.1, 5}, {10, 2}, {13.1, 0}, 2, -1, AE, EX, aCAE, EccLeads), 1);
+  EXPECT_EQ(RowText(20, 1, 20), "Error in setretcrank");
+  EXPECT_NEAR(AE, 3.1, 1e-12);
+  EXPECT_NEAR(EX, std::hypot(3.1, 5), 1e-12);
+  EXPECT_EQ(aCAE, 0.0);
+  EXPECT_EQ(EccLeads, 1.0);
+}
+
+TEST_F(Rux2Test, SolutionAtCrankAngleZero) {
+  rux2::CalcGear(0, 1);
+  EXPECT_FALSE(C().SolutionFailed);
+  EXPECT_NEAR(R().G.X, 0, 1e-9);
+  EXPECT_NEAR(R().G.Y, 0, 1e-9);
+  EXPECT_NEAR(R().C.X, 10.8, 1e-12);
+  EXPECT_NEAR(R().C.Y, 0, 1e-12);
+  EXPECT_NEAR(R().D.X, 0, 1e-9);
+  EXPECT_NEAR(R().D.Y, -1.4, 1e-9);
+  EXPECT_NEAR(R().UnionLink, -4.4, 1e-12);
+  EXPECT_EQ(rux2::S.LastPasses, 2);
+  EXPECT_LT(std::fabs(R().Correction), M().PistStroke / 1000);
+  EXPECT_NEAR(C().ValveDispRaw, 0.319, 5e-4);
+  EXPECT_EQ(C().ValveDisp, C().ValveDispRaw);  // no backlash
+  EXPECT_EQ(C().ValveDispLast, C().ValveDisp);
+  // The slot arc radius is the radius rod; the die block lies on it, and the rod from T to B
+  // is BT long within the tolerance.
+  EXPECT_NEAR(geom::Distance(R().B, R().LinkCircle.Centre), M().BT, 1e-9);
+  EXPECT_NEAR(geom::Distance(R().B, R().T), M().BT, M().PistStroke / 1000);
+  EXPECT_NEAR(geom::Distance(R().M, R().L), M().LM, 1e-9);
+}
+
+TEST_F(Rux2Test, ReversingArm) {
+  for (double g : {0.0, 1.0, -1.0, 2.5}) {
+    rux2::CalcGear(0.3, g);
+    const double psi = M().FullLiftArmAng * g + M().MidGearArmAng;
+    EXPECT_NEAR(R().L.X, R().R.X + M().LR * std::cos(psi), 1e-12) << g;
+    EXPECT_NEAR(R().L.Y, R().R.Y + M().LR * std::sin(psi), 1e-12) << g;
+  }
+}
+
+TEST_F(Rux2Test, RelaxationPassesOverWholeRevolutionsAtEveryGear) {
+  int MaxPasses = 0;
+  for (int gi = -10; gi <= 10; ++gi) {
+    for (int i = 0; i < 360; ++i) {
+      rux2::CalcGear(i * kPi / 180, gi / 10.0);
+      ASSERT_FALSE(C().SolutionFailed) << gi << " " << i;
+      MaxPasses = std::max(MaxPasses, rux2::S.LastPasses);
+    }
+  }
+  EXPECT_LE(MaxPasses, 5);
+  EXPECT_GE(MaxPasses, 2);
+  std::printf("relaxation passes, most over 21 gears x 360 steps: %d\n", MaxPasses);
+}
+
+TEST_F(Rux2Test, ImpossibleDimensionsFailAndKeepTheLastGoodSolution) {
+  struct Case {
+    const char* what;
+    void (*spoil)(rux2::ModelBlock&);
+  } cases[] = {
+      {"zero stroke", [](rux2::ModelBlock& m) { m.PistStroke = 0; }},
+      {"negative stroke", [](rux2::ModelBlock& m) { m.PistStroke = -4.6; }},
+      {"NaN radius rod", [](rux2::ModelBlock& m) { m.BT = std::numeric_limits<double>::quiet_NaN(); }},
+      {"trunnion beyond the radius rod", [](rux2::ModelBlock& m) { m.APy = 20; }},
+      {"lifting link too short", [](rux2::ModelBlock& m) { m.LM = 0.1; }},
+      {"eccentric rod too short", [](rux2::ModelBlock& m) { m.EX = 0.5; }},
+      {"connecting rod too short", [](rux2::ModelBlock& m) { m.GC = 0.5; m.APx = -20; }},
+      {"union link misses the lever", [](rux2::ModelBlock& m) { m.UV = 40; }},
+  };
+  for (const Case& c : cases) {
+    Start("");
+    rux2::CalcGear(0.5, 1);
+    ASSERT_FALSE(C().SolutionFailed);
+    const rux2::RunTime Good = R();
+    const double GoodDisp = C().ValveDisp;
+    c.spoil(M());
+    rux2::SetupGear();
+    for (double a : {0.0, 1.0, 4.0}) {
+      rux2::CalcGear(a, 1);
+      EXPECT_TRUE(C().SolutionFailed) << c.what << " " << a;
+      EXPECT_TRUE(rux2::Model().LastSolutionFailed()) << c.what;
+      EXPECT_EQ(R().G.X, Good.G.X) << c.what;
+      EXPECT_EQ(R().V.X, Good.V.X) << c.what;
+      EXPECT_EQ(R().T.X, Good.T.X) << c.what;
+      EXPECT_EQ(C().ValveDisp, GoodDisp) << c.what;
+      EXPECT_LE(rux2::S.LastPasses, rux2::kMaxRodPasses);
+    }
+  }
+  // Sound dimensions again: the solutions succeed again.
+  Start("");
+  rux2::CalcGear(1.0, 0.5);
+  EXPECT_FALSE(rux2::Model().LastSolutionFailed());
+}
+
+TEST(BacklashDeadBand, FollowsOnlyBeyondTheBand) {
+  struct Step {
+    double raw;
+    double disp;
+  };
+  struct Table {
+    double half;
+    std::vector<Step> steps;
+  } tables[] = {
+      {0.05, {{0.0, 0.0}, {0.03, 0.0}, {0.2, 0.15}, {0.18, 0.15}, {0.1, 0.15}, {0.09, 0.14},
+              {0.0, 0.05}, {0.05, 0.05}, {0.11, 0.06}}},
+      {0.25, {{0.2, 0.0}, {0.3, 0.05}, {0.1, 0.05}, {-0.3, -0.05}, {-0.1, -0.05}, {0.2, -0.05},
+              {0.21, -0.04}, {-0.29, -0.04}, {-0.5, -0.25}}},
+      {0.0, {{0.3, 0.3}, {-0.2, -0.2}, {-0.2, -0.2}}},
+  };
+  for (const Table& t : tables) {
+    double last = 0;
+    for (const Step& s : t.steps) {
+      last = gearcommon::BacklashDeadBand(s.raw, last, t.half);
+      EXPECT_NEAR(last, s.disp, 1e-12) << "half " << t.half << " raw " << s.raw;
+    }
+  }
+}
+
+TEST_F(Rux2Test, SolverAppliesTheBacklashAndCarriesItAcrossCalls) {
+  C().HalfBacklash = 0.05;
+  C().ValveDispLast = 0;
+  rux2::CalcGear(0, 1);  // raw 0.319, rising from 0
+  EXPECT_NEAR(C().ValveDisp, C().ValveDispRaw - 0.05, 1e-12);
+  const double held = C().ValveDisp;
+  rux2::CalcGear(-0.001, 1);  // a small move back, within the band
+  ASSERT_LE(std::fabs(C().ValveDispRaw - held), 0.05);
+  EXPECT_EQ(C().ValveDisp, held);
+}
+
+}  // namespace
