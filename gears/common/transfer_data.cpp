@@ -1,0 +1,41 @@
+#include "gears/common/transfer_data.h"
+
+#include <cstdio>
+#include <span>
+
+#include "platform/platform.h"
+#include "toolkit/transfer.h"
+#include "toolkit/windows.h"
+
+namespace gearcommon {
+
+std::string UnencodableMessage(const PackStatus& Status) {
+  char value[40];
+  std::snprintf(value, sizeof value, "%.6g", Status.Value);
+  return std::string("Cannot store the value ") + value + " (slot " +
+         std::to_string(Status.Slot) + ").\nNothing was transferred.";
+}
+
+void TransferData(const ModelHooks& Hooks) {
+  if (!Hooks.PackRecord || !Hooks.UnpackRecord) return;
+  ModelFileRecord rec;
+  PackStatus status;
+  Hooks.PackRecord(rec, status);
+  if (!status.Ok) {
+    windows::WindRec w;
+    windows::WindProm(w, 10, windows::AbsWhereY() + 2, 50, 1, 1);
+    if (!w.Opened) return;
+    const std::string msg = UnencodableMessage(status);
+    const std::size_t nl = msg.find('\n');
+    plat::WriteLn(std::string_view(msg).substr(0, nl));
+    plat::Write(std::string_view(msg).substr(nl + 1));
+    windows::WindFooter(w, "Hit any key...");
+    windows::WaitKeyOrClick();
+    windows::WindClose(w);
+    return;
+  }
+  transfer::FileTransfer(std::span<std::uint8_t, kRecordSize>(rec.Bytes));
+  Hooks.UnpackRecord(rec);
+}
+
+}  // namespace gearcommon
