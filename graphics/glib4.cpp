@@ -309,7 +309,7 @@ void SetGrid(bool On) { Glib.GridOn = On; }
 
 void GText(std::string_view S) {
   gfx::OutText(S);
-  Glib.PenX = static_cast<uint16_t>(Glib.PenX + TextW(S));
+  Glib.PenX = static_cast<uint16_t>(Glib.PenX + static_cast<unsigned>(TextW(S)));
 }
 
 std::string FormatFixed(double X, int Width, int Decimals) {

@@ -254,9 +254,11 @@ TEST_F(Glib4Screen, NonFiniteWorldPointsDrawNothing) {
   PlotW(-kInf, 0);
   CrossW(kNaN, 5, 1);
   EXPECT_EQ(CountPixels(), 0);
-  LineW(120, 100);  // the pen is good again
-  EXPECT_EQ(Pixel(156, 214), 1);
+  LineW(120, 100);  // still only a move: the marker's point was lost too
+  EXPECT_EQ(CountPixels(), 0);
+  LineW(130, 100);  // the pen is good again
   EXPECT_EQ(Pixel(166, 214), 1);
+  EXPECT_EQ(Pixel(176, 214), 1);
 }
 
 TEST_F(Glib4Screen, ArcStepsAtTheFiftyPixelBoundary) {
@@ -438,19 +440,19 @@ TEST_F(Glib4Screen, AxisTicksLabelsAndGrid) {
 
 // A framed plot with both axes, titles, grid, clipped lines, an arc, a circle and markers.
 TEST_F(Glib4Screen, FramedPlot) {
-  SetFrame(20, 15, 130, 90);
-  SetWorld(-2, -1.3, 11, 3);
+  SetFrame(20, 12, 135, 97);
+  SetWorld(-2, -1.3, 11, 6.1);
   SetGrid(true);
   DrawAxis(false, "Crank angle");
   DrawAxis(true, "Pressure");
   SetPen(4);
-  MoveW(-5, -3);  // a line entering through the left edge and leaving through the top
-  LineW(15, 5);
+  MoveW(-2.5, -1.6);  // a line entering through the bottom edge and leaving through the right
+  LineW(11.4, 6.3);
   SetPen(2);
-  CircleW(5, 1, 1.5);
+  CircleW(5, 2, 1.5);
   ArcW(0, 0, 4, 0, M_PI / 2);
   SetPen(1);
-  for (double x = 0; x <= 10; x += 2) CrossW(x, 0.2 * x - 1, 1);
+  for (double x = 0; x <= 10; x += 2) CrossW(x, 0.3 * x, 1);
   ShowStatus("Framed plot");
   ASSERT_TRUE(gfx::WriteVisiblePagePNG(VALVEGEAR_BUILD_DIR "/glib4_framed_plot.png"));
 
@@ -459,18 +461,21 @@ TEST_F(Glib4Screen, FramedPlot) {
   EXPECT_EQ(Pixel(left, top), 1);
   EXPECT_EQ(Pixel(right, bottom), 1);
   uint16_t sx, sy;
-  // The red line inside the frame, not beyond it.
-  WorldToScreen(3, 0.2, sx, sy);  // (3, 0.2) lies on it: y = 0.4 x - 1
+  // The red line inside the frame, not beyond it (both of its ends are on the screen).
+  const auto on_line = [](double x) { return -1.6 + (x + 2.5) * 7.9 / 13.9; };
+  WorldToScreen(4, on_line(4), sx, sy);
   EXPECT_TRUE(Near(sx, sy, 1, 4));
-  WorldToScreen(-4, -2.6, sx, sy);
+  WorldToScreen(-2.3, on_line(-2.3), sx, sy);
+  EXPECT_LT(sx, left);
   EXPECT_FALSE(Near(sx, sy, 3, 4));
-  WorldToScreen(12, 3.8, sx, sy);
+  WorldToScreen(11.3, on_line(11.3), sx, sy);
+  EXPECT_GT(sx, right);
   EXPECT_FALSE(Near(sx, sy, 3, 4));
   // The circle's rightmost point, in green.
-  WorldToScreen(6.5, 1, sx, sy);
+  WorldToScreen(6.5, 2, sx, sy);
   EXPECT_TRUE(Near(sx, sy, 1, 2));
-  // A marker at (4, -0.2).
-  WorldToScreen(4, -0.2, sx, sy);
+  // A marker at (4, 1.2).
+  WorldToScreen(4, 1.2, sx, sy);
   EXPECT_EQ(Pixel(sx - 5, sy - 3), 1);
   EXPECT_EQ(Pixel(sx + 5, sy + 3), 1);
   // The x tick at 0 with its dotted grid line, and the y tick at 0.
