@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -450,7 +451,7 @@ TEST_F(Glib4Screen, FramedPlot) {
   LineW(11.4, 6.3);
   SetPen(2);
   CircleW(5, 2, 1.5);
-  ArcW(0, 0, 4, 0, M_PI / 2);
+  ArcW(0, 0, 4, 0, std::numbers::pi / 2);
   SetPen(1);
   for (double x = 0; x <= 10; x += 2) CrossW(x, 0.3 * x, 1);
   ShowStatus("Framed plot");
