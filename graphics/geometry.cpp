@@ -240,16 +240,24 @@ double Distance(const Point& P1, const Point& P2) {
 
 double MaxOf(double A, double B) { return A > B ? A : B; }
 
-double ArcCos(double X) {
+// sqrt(1 - X^2) for X clamped into [-1, 1]; as (1 - X)(1 + X), which keeps the digits that
+// 1 - X*X loses to rounding.
+namespace {
+double CoSide(double& X) {
   if (X > 1) X = 1;
   if (X < -1) X = -1;
-  return ArcTanXY(X, std::sqrt(1 - X * X));
+  return std::sqrt((1 - X) * (1 + X));
+}
+}  // namespace
+
+double ArcCos(double X) {
+  const double s = CoSide(X);
+  return ArcTanXY(X, s);
 }
 
 double ArcSin(double X) {
-  if (X > 1) X = 1;
-  if (X < -1) X = -1;
-  return ArcTanXY(std::sqrt(1 - X * X), X);
+  const double s = CoSide(X);
+  return ArcTanXY(s, X);
 }
 
 void TRIabc(double a, double b, double c, double& A, double& B, double& C) {
