@@ -161,6 +161,7 @@ void WindProm(WindRec& W, int X, int Y, int Width, int Height, int SetNo) {
     return;
   }
   W.Opened = true;
+  W.SavedScreen = static_cast<uint8_t*>(block);
   W.CurX = static_cast<int16_t>(plat::WhereX());
   W.CurY = static_cast<int16_t>(plat::WhereY());
   W.SavedWindMin = plat::WindMin();
