@@ -1,18 +1,12 @@
 // Module state, example model and the operations table of the model.
-#include <span>
-#include <string>
-
 #include "gears/common/movie.h"
 #include "gears/common/revolution.h"
 #include "gears/common/sheets.h"
 #include "gears/common/startup.h"
+#include "gears/common/transfer_data.h"
 #include "gears/common/working_range.h"
 #include "gears/rux2/rux2.h"
-#include "platform/platform.h"
 #include "toolkit/state.h"
-#include "toolkit/transfer.h"
-#include "toolkit/windows.h"
-#include "toolkit/sheet.h"
 
 namespace rux2 {
 
@@ -77,26 +71,7 @@ void CalcRevolution(shell::StepArray& CrankAngles, shell::StepArray& PistonPerce
 
 void EditOther() { gearcommon::EditOther(S.Mdl.Common, gearcommon::EditOtherFooter::Esc); }
 
-// The model through its stored form: packed, the dialogue run on the buffer, unpacked again.
-// A value that cannot be stored is reported and the dialogue is not opened.
-void TransferData() {
-  gearcommon::ModelFileRecord Rec;
-  gearcommon::PackStatus Status;
-  PackRecord(Rec, Status);
-  if (!Status.Ok) {
-    windows::WindRec W;
-    windows::WindProm(W, 5, 10, 45, 3, 1);
-    plat::WriteLn("A value is too large to be stored:");
-    plat::WriteLn("slot " + std::to_string(Status.Slot) + " holds " +
-                  sheet::FixedText(Status.Value, 3, 0));
-    plat::Write("Nothing was saved.      Key...");
-    windows::WaitKeyOrClick();
-    windows::WindClose(W);
-    return;
-  }
-  transfer::FileTransfer(std::span<std::uint8_t, transfer::kRecordBytes>(Rec.Bytes));
-  UnpackRecord(Rec);
-}
+void TransferData() { gearcommon::TransferData(Hooks()); }
 
 bool LastSolutionFailed() { return S.Mdl.Common.SolutionFailed; }
 
