@@ -1,0 +1,143 @@
+// The gear-model contract, run over every gear model: each joins the list below.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "gears/common/common_model.h"
+#include "gears/common/record.h"
+#include "gears/rux2/rux2.h"
+#include "gear_fixture.h"
+#include "shell/gearmodel.h"
+
+namespace {
+
+struct ModelEntry {
+  const char* Name;
+  const shell::GearModel& (*Model)();
+  const gearcommon::ModelHooks& (*Hooks)();
+  void (*Reset)();  // the model's module state back to its initial values
+  double StartGear;
+  double ModelId;
+  const char* DataExt;
+};
+
+const ModelEntry kModels[] = {
+    {"rux2", rux2::Model, rux2::Hooks, [] { rux2::S = rux2::State{}; }, 1.0, 2.0, ".lo2"},
+};
+
+class Conformance : public ::testing::TestWithParam<ModelEntry> {
+ protected:
+  void SetUp() override {
+    geartest::StartMachine();
+    GetParam().Reset();
+    model().InitGearModel();
+  }
+  const shell::GearModel& model() const { return GetParam().Model(); }
+  const gearcommon::ModelHooks& hooks() const { return GetParam().Hooks(); }
+  gearcommon::CommonModel& common() const { return *hooks().Common; }
+};
+
+TEST_P(Conformance, TableIsComplete) {
+  EXPECT_TRUE(shell::IsComplete(model()));
+  EXPECT_EQ(std::string(model().Name), GetParam().Name);
+  EXPECT_NE(hooks().Common, nullptr);
+  EXPECT_EQ(gearcommon::ModelIdOfExtension(GetParam().DataExt), GetParam().ModelId);
+}
+
+TEST_P(Conformance, StartValues) {
+  const state::GlobalState& g = state::Global;
+  EXPECT_EQ(g.Gear, GetParam().StartGear);
+  EXPECT_EQ(g.CrankAngle, 0.0);
+  EXPECT_EQ(g.SolutionSteps, 60);
+  EXPECT_EQ(common().WheelLift, 0.0);
+  EXPECT_EQ(common().WheelDisplacement, 0.0);
+  EXPECT_EQ(common().HalfBacklash, 0.0);
+  EXPECT_EQ(common().ValveDispLast, 0.0);
+  EXPECT_EQ(common().ModelId, 0.0);
+  EXPECT_FALSE(common().Description.empty());
+  // The working range is the example's saved range.
+  const gearcommon::GraphRange& r = common().SavedGraphRange;
+  EXPECT_EQ(g.GraphXMin, r.GraphXMin);
+  EXPECT_EQ(g.GraphXMax, r.GraphXMax);
+  EXPECT_EQ(g.GraphYMin, r.GraphYMin);
+  EXPECT_EQ(g.GraphYMax, r.GraphYMax);
+  EXPECT_EQ(g.GraphXValve, r.GraphXValve);
+  EXPECT_LT(g.GraphXMin, g.GraphXMax);
+  EXPECT_LT(g.GraphYMin, g.GraphYMax);
+}
+
+TEST_P(Conformance, SolutionsOverRevolutionsAreFiniteAndPeriodic) {
+  for (double gear : {GetParam().StartGear, 0.5, -0.5}) {
+    for (int i = 0; i <= 72; ++i) {
+      const double a = i * 2 * std::numbers::pi / 72;
+      model().CalcGear(a, gear);
+      ASSERT_FALSE(model().LastSolutionFailed()) << gear << " " << i;
+      ASSERT_TRUE(std::isfinite(common().ValveDisp)) << gear << " " << i;
+      ASSERT_TRUE(std::isfinite(common().ValveDispRaw)) << gear << " " << i;
+      ASSERT_TRUE(std::isfinite(hooks().PistonPercent())) << gear << " " << i;
+    }
+    // Angles a whole turn apart give the same linkage.
+    model().CalcGear(0.7, gear);
+    const double v = common().ValveDispRaw, p = hooks().PistonPercent();
+    model().CalcGear(0.7 + 2 * std::numbers::pi, gear);
+    EXPECT_NEAR(common().ValveDispRaw, v, 1e-9);
+    EXPECT_NEAR(hooks().PistonPercent(), p, 1e-9);
+    model().CalcGear(0.7 - 4 * std::numbers::pi, gear);
+    EXPECT_NEAR(common().ValveDispRaw, v, 1e-9);
+  }
+}
+
+TEST_P(Conformance, RevolutionFillsTheArraysBothWays) {
+  for (double fwd : {1.0, -1.0}) {
+    common().Forward = fwd;
+    shell::StepArray A, P, V;
+    A.fill(-99);
+    P.fill(-99);
+    V.fill(-99);
+    std::int16_t Count = 0;
+    shell::EventRecord Ev;
+    model().CalcRevolution(A, P, V, Count, Ev);
+    EXPECT_EQ(Count, 60);
+    EXPECT_EQ(Ev.FailedSteps, 0);
+    EXPECT_EQ(Ev.PortSpacing, common().PortSpacing);
+    EXPECT_EQ(Ev.InsideAdm, common().InsideAdm);
+    for (int i = 0; i <= 60; ++i) {
+      EXPECT_TRUE(std::isfinite(P[i]) && std::isfinite(V[i])) << i;
+      EXPECT_NE(A[i], -99);
+    }
+    EXPECT_EQ(A[61], -99);
+    const int at0 = fwd >= 0 ? 0 : 60, atPi = 30;
+    EXPECT_EQ(A[at0], 0.0);
+    EXPECT_NEAR(P[at0], 0.0, 1e-6);
+    EXPECT_NEAR(P[atPi], 100.0, 1e-6);  // the far dead centre
+    EXPECT_NEAR(A[60 - at0], 2 * std::numbers::pi, 1e-12);
+  }
+}
+
+TEST_P(Conformance, RecordRoundTripIsByteIdentical) {
+  gearcommon::ModelFileRecord First, Second;
+  gearcommon::PackStatus St;
+  hooks().PackRecord(First, St);
+  ASSERT_TRUE(St.Ok);
+  EXPECT_EQ(gearcommon::GetSlot(First, 0), GetParam().ModelId);
+  EXPECT_EQ(gearcommon::GetDescription(First), common().Description);
+  hooks().UnpackRecord(First);
+  EXPECT_EQ(common().ModelId, GetParam().ModelId);
+  hooks().PackRecord(Second, St);
+  ASSERT_TRUE(St.Ok);
+  EXPECT_EQ(First.Bytes, Second.Bytes);
+  // The model still solves after its trip through the stored form.
+  model().SetupGear();
+  model().CalcGear(1.0, GetParam().StartGear);
+  EXPECT_FALSE(model().LastSolutionFailed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, Conformance, ::testing::ValuesIn(kModels),
+                         [](const ::testing::TestParamInfo<ModelEntry>& I) {
+                           return std::string(I.param.Name);
+                         });
+
+}  // namespace
