@@ -3,12 +3,9 @@
 #include <string>
 
 #include "toolkit/sheet.h"
-#include "toolkit_fixture.h"
 #include "transfer_tempdir.h"
 
-using namespace tktest;
-using tk2test::DumpRows;
-using tk2test::Steps;
+using namespace tk2test;
 
 namespace {
 
@@ -164,9 +161,9 @@ TEST(Sheet, HelpWindowText) {
 }
 
 TEST(Sheet, EditSheetStoresNewValuesAndRedrawsTheCells) {
-  // 5 Return on Lap; down to Name: "x" Return; down, down to Lead: Escape cancels its entry.
+  // 5 Return on Lap; down to Name: "x" Return; down to Lead: Escape cancels its entry.
   SheetScreen s(Steps({"key 5", "key Return", "key Down", "key x", "key Return", "key Down",
-                       "key Down", "key 9", "key Esc", "key Esc"}));
+                       "key 9", "key Esc", "key Esc"}));
   sheet::EditSheet();
   EXPECT_EQ(s.Lap, 5.0);
   EXPECT_EQ(s.Name, "x");

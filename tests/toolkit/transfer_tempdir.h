@@ -14,7 +14,52 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless.h"
+#include "platform/platform.h"
+#include "toolkit/menu.h"
+#include "toolkit/mouse.h"
+#include "toolkit/sheet.h"
+#include "toolkit/windows.h"
+
 namespace tk2test {
+
+// Where the dumps of these tests go.
+inline std::string DumpDir() {
+  static const std::string dir = ::testing::TempDir() + "vg_tk2_dumps_" + std::to_string(::getpid());
+  return dir;
+}
+
+// Starts the toolkit modules, as a program starts them, on a headless colour screen with a
+// fresh heap and a mouse, reading `script`.
+inline void StartToolkit(const std::string& script) {
+  backend::InstallHeadlessForTest(script, DumpDir());
+  plat::SetVideoMode(3);
+  plat::HeapSetSize(plat::kDefaultHeapBytes);
+  plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
+  plat::InjectWriteFailure(false);
+  windows::TextWinInit();
+  mouse::MouseInit();
+  bool found = false;
+  int buttons = 0;
+  mouse::MouseReset(found, buttons);
+  menu::MenuInit();
+  sheet::SheetInit();
+}
+
+inline uint8_t CharAt(int col, int row) { return plat::VideoMemory()[(row - 1) * 160 + (col - 1) * 2]; }
+inline uint8_t AttrAt(int col, int row) { return plat::VideoMemory()[(row - 1) * 160 + (col - 1) * 2 + 1]; }
+// Characters of screen row `row`, columns `from` to `to` (1-based, inclusive).
+inline std::string RowText(int row, int from = 1, int to = plat::kTextCols) {
+  std::string s;
+  for (int c = from; c <= to; ++c) s += static_cast<char>(CharAt(c, row));
+  return s;
+}
+inline uint8_t Attr(int fore, int back) { return static_cast<uint8_t>((back & 7) << 4 | (fore & 15)); }
+// A click on a screen cell, in the driver's 640x200 text-mode coordinates.
+inline std::string ClickAt(const char* button, int col, int row) {
+  return std::string("click ") + button + " " + std::to_string((col - 1) * 8 + 3) + " " +
+         std::to_string((row - 1) * 8 + 4);
+}
 
 // Steps of a script, 3 s of virtual time apart (longer than any pause of the dialogues).
 inline std::string Steps(std::initializer_list<std::string> steps) {
@@ -23,7 +68,7 @@ inline std::string Steps(std::initializer_list<std::string> steps) {
   return s;
 }
 
-inline std::string DumpPath(const std::string& name) { return ::testing::TempDir() + name + ".txt"; }
+inline std::string DumpPath(const std::string& name) { return DumpDir() + "/" + name + ".txt"; }
 
 // The rows of a dump (UTF-8), row 1 first; empty when there was no dump.
 inline std::vector<std::string> DumpRows(const std::string& name) {

@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "toolkit/viewer.h"
-#include "toolkit_fixture.h"
 #include "transfer_tempdir.h"
 
-using namespace tktest;
 using namespace tk2test;
 
 namespace {
