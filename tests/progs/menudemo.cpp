@@ -25,7 +25,7 @@ void Backdrop() {
 
 void About() {
   windows::WindRec w;
-  windows::WindProm(w, 20, 10, 40, 3, 4);
+  windows::WindProm(w, 18, 10, 44, 3, 4);
   windows::WindTitle(w, "About");
   plat::WriteLn(" The toolkit's windows, menu bar and entry.");
   plat::WriteLn(" Keys: arrows, Space, Return, Esc, letters.");
