@@ -61,7 +61,7 @@ struct RunResult {
 };
 
 // Runs `path` with extra environment entries ("NAME=value"), standard input from /dev/null.
-inline RunResult Run(const std::string& path, const std::vector<std::string>& env,
+inline RunResult RunProgram(const std::string& path, const std::vector<std::string>& env,
                      const std::string& work_dir) {
   RunResult r;
   const std::string out_path = work_dir + "/.run-out", err_path = work_dir + "/.run-err";
