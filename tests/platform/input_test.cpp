@@ -1,11 +1,15 @@
 // Keyboard queue, mouse driver and the headless script's timing, in this process.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/backend/headless.h"
+#include "platform/graphics_device.h"
 #include "platform/platform.h"
 #include "support.h"
 
@@ -85,6 +89,32 @@ TEST(HeadlessClock, AKeyAlreadyWaitingAtStartIsThereForTheFirstLook) {
   plat::Delay(400);
   EXPECT_TRUE(plat::KeyPressed());
   EXPECT_EQ(plat::ReadKey(), 'g');
+}
+
+TEST(HeadlessClock, TenSecondsOfFruitlessPollsAfterTheScriptEndTheRun) {
+  struct Case {
+    int polls, delay_ms, status;
+  } cases[] = {{9900, 0, 0}, {10100, 0, 2}, {180, 50, 0}, {200, 50, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.polls << " polls after pauses of " << c.delay_ms);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 2);
+      backend::InstallHeadlessForTest("wait 300\nkey a\n");
+      if (plat::ReadKey() != 'a') ::_exit(3);
+      for (int i = 0; i < c.polls; ++i) {
+        plat::Delay(c.delay_ms);
+        plat::KeyPressed();
+      }
+      ::_exit(0);
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), c.status);
+  }
 }
 
 TEST(Mouse, AClickIsAPressThatThePollingProgramSeesThenARelease) {
@@ -178,6 +208,26 @@ TEST(HeadlessDump, TakenWhenTheProgramHasDealtWithTheKeysBeforeIt) {
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[0], "before after" + std::string(68, ' '));
   EXPECT_FALSE(std::filesystem::exists(tmp.dir() + "/d1.png"));
+}
+
+TEST(HeadlessDump, InGraphicsModeAPictureOfTheVisiblePageToo) {
+  testsupport::TempCwd tmp;
+  backend::InstallHeadlessForTest("dump g\nkey x\ndump g\n", tmp.dir());
+  int driver = gfx::kDetect, mode = 0;
+  gfx::InitGraph(driver, mode, "");
+  ASSERT_EQ(gfx::GraphResult(), gfx::grOk);
+  gfx::PutPixel(10, 10, 15);
+  EXPECT_TRUE(plat::KeyPressed());  // the dump is taken, then the key comes
+  const std::string png = testsupport::ReadFile(tmp.dir() + "/g.png");
+  ASSERT_GE(png.size(), 8u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_TRUE(std::filesystem::exists(tmp.dir() + "/g.txt"));
+  EXPECT_EQ(plat::ReadKey(), 'x');
+  gfx::CloseGraph();
+  EXPECT_FALSE(plat::KeyPressed());
+  // in text mode again: the text rows, and no stale picture beside them
+  EXPECT_TRUE(std::filesystem::exists(tmp.dir() + "/g.txt"));
+  EXPECT_FALSE(std::filesystem::exists(tmp.dir() + "/g.png"));
 }
 
 }  // namespace
