@@ -1,4 +1,5 @@
 // Drawing and lettering of the last solution.
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -65,7 +66,10 @@ void DrawGear() {
   glib4::SetPen(1);
   glib4::DrawAxis(false, "");
   glib4::DrawAxis(true, "");
+  // The text stands on its current point: one text height down from the page's top edge, so
+  // that the description is inside the page rather than cut off above it.
   glib4::MovePage(0, 100);
+  glib4::PMoveRel(0, static_cast<int16_t>(glib4::TextH(m.Common.Description)));
   glib4::GText(m.Common.Description);
   glib4::MovePage(0, 0);
 }
