@@ -33,3 +33,12 @@ if(TARGET vg_platform)
     target_link_libraries(vg_platform PUBLIC PNG::PNG ZLIB::ZLIB)
   endif()
 endif()
+
+# The platform tests run the demonstration program on the real displays.
+function(_vg_device_test_deps)
+  if(TARGET test_platform AND TARGET tprog_demo)
+    add_dependencies(test_platform tprog_demo)
+    target_link_libraries(test_platform PRIVATE ${CMAKE_DL_LIBS} util)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vg_device_test_deps)

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/backend/keymap_curses.h"
+#include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
@@ -108,6 +109,7 @@ class TerminalBackend : public plat::Backend {
   std::vector<uint8_t> shown_, scratch_;
   long last_check_ = 0, last_read_ = 0, last_frame_ = 0;
   int idle_polls_ = 0;
+  MouseFeeder mouse_;
   int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;
 };
 
@@ -159,8 +161,8 @@ bool TerminalBackend::Open(std::string& error) {
         init_pair(short(1 + bg * fgs + fg), f, b);
       }
   }
-  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED | BUTTON3_PRESSED |
-                BUTTON3_RELEASED,
+  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON2_PRESSED | BUTTON2_RELEASED |
+                BUTTON2_CLICKED | BUTTON3_PRESSED | BUTTON3_RELEASED | BUTTON3_CLICKED,
             nullptr);
   mouseinterval(0);
   plat::SetMouseDriverPresent(true, 3);
@@ -299,16 +301,26 @@ void TerminalBackend::Present() {
 void TerminalBackend::HandleMouse() {
   MEVENT ev;
   if (getmouse(&ev) != OK) return;
-  if (ev.bstate & BUTTON1_PRESSED) mouse_buttons_ |= 1;
-  if (ev.bstate & BUTTON1_RELEASED) mouse_buttons_ &= ~1;
-  if (ev.bstate & BUTTON3_PRESSED) mouse_buttons_ |= 2;
-  if (ev.bstate & BUTTON3_RELEASED) mouse_buttons_ &= ~2;
-  if (ev.bstate & BUTTON2_PRESSED) mouse_buttons_ |= 4;
-  if (ev.bstate & BUTTON2_RELEASED) mouse_buttons_ &= ~4;
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
   CellToDriver(ev.x, ev.y, cols, rows, gfx::InGraphics(), mouse_x_, mouse_y_);
-  plat::FeedMouse(mouse_buttons_, mouse_x_, mouse_y_);
+  struct Button { mmask_t pressed, released, clicked; int bit; };
+  static constexpr Button kButtons[] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, 1},
+                                        {BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, 2},
+                                        {BUTTON2_PRESSED, BUTTON2_RELEASED, BUTTON2_CLICKED, 4}};
+  for (const Button& b : kButtons) {
+    // a press and its release read together reach us as the release (or a click) alone
+    const bool click = (ev.bstate & b.clicked) || ((ev.bstate & b.released) && !(mouse_buttons_ & b.bit));
+    if (click) {
+      mouse_.Queue(mouse_buttons_ | b.bit, mouse_x_, mouse_y_);
+      mouse_buttons_ &= ~b.bit;
+    } else if (ev.bstate & b.pressed) {
+      mouse_buttons_ |= b.bit;
+    } else if (ev.bstate & b.released) {
+      mouse_buttons_ &= ~b.bit;
+    }
+  }
+  mouse_.Queue(mouse_buttons_, mouse_x_, mouse_y_);
 }
 
 void TerminalBackend::HandleKey(int status, wint_t key) {
@@ -360,6 +372,7 @@ void TerminalBackend::ReadInput(int wait_ms) {
 
 void TerminalBackend::Poll(bool blocking, bool found_nothing) {
   if (!open_) return;
+  mouse_.Flush();
   idle_polls_ = found_nothing ? idle_polls_ + 1 : 0;
   const bool idle = idle_polls_ > kIdlePollsBeforeSleep;
   const long now = NowMs();

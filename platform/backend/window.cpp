@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend/keymap_sdl.h"
+#include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
@@ -87,7 +88,8 @@ class WindowBackend : public plat::Backend {
   std::vector<uint8_t> shown_, scratch_;
   uint32_t last_present_ = 0, last_check_ = 0, last_pump_ = 0;
   int idle_polls_ = 0;
-  int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;  // driver coordinates last fed
+  MouseFeeder mouse_;
+  int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;  // the pointer in driver coordinates
   int win_mouse_x_ = 0, win_mouse_y_ = 0;
   bool graphics_shown_ = false;
 };
@@ -151,7 +153,7 @@ void WindowBackend::FeedPointer(int px, int py) {
   win_mouse_x_ = int(int64_t(px) * w / std::max(ww, 1));
   win_mouse_y_ = int(int64_t(py) * h / std::max(wh, 1));
   WindowToDriver(win_mouse_x_, win_mouse_y_, Area(), gfx::InGraphics(), mouse_x_, mouse_y_);
-  plat::FeedMouse(mouse_buttons_, mouse_x_, mouse_y_);
+  mouse_.Queue(mouse_buttons_, mouse_x_, mouse_y_);
 }
 
 void WindowBackend::Handle(const SDL_Event& e) {
@@ -210,6 +212,7 @@ void WindowBackend::PumpEvents(uint32_t wait_ms) {
 
 void WindowBackend::Poll(bool blocking, bool found_nothing) {
   if (!renderer_) return;
+  mouse_.Flush();
   idle_polls_ = found_nothing ? idle_polls_ + 1 : 0;
   const bool idle = idle_polls_ > kIdlePollsBeforeSleep;
   uint32_t now = SDL_GetTicks();

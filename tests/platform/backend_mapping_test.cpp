@@ -1,0 +1,126 @@
+// The real backends' input tables: SDL keys and curses keys to PC keys, pointer positions to
+// mouse driver coordinates, and the aspect-keeping fit of the picture into a window.
+#include <gtest/gtest.h>
+
+#include "platform/backend/keymap_curses.h"
+#include "platform/backend/keymap_sdl.h"
+#include "platform/backend/mouse_map.h"
+
+namespace {
+
+using backend::PcKey;
+
+struct SdlCase {
+  SDL_Keycode sym;
+  uint16_t mod;
+  bool mapped, extended;
+  int code;
+};
+
+TEST(BackendKeys, SdlKeysGiveTheirPcScanCodesAndCharacters) {
+  const uint16_t C = KMOD_LCTRL, S = KMOD_LSHIFT, A = KMOD_LALT, N = KMOD_NUM;
+  const SdlCase cases[] = {
+      {SDLK_HOME, 0, true, true, 71},       {SDLK_UP, 0, true, true, 72},        {SDLK_PAGEUP, 0, true, true, 73},
+      {SDLK_LEFT, 0, true, true, 75},       {SDLK_RIGHT, 0, true, true, 77},     {SDLK_END, 0, true, true, 79},
+      {SDLK_DOWN, 0, true, true, 80},       {SDLK_PAGEDOWN, 0, true, true, 81},  {SDLK_INSERT, 0, true, true, 82},
+      {SDLK_DELETE, 0, true, true, 83},     {SDLK_LEFT, C, true, true, 115},     {SDLK_RIGHT, C, true, true, 116},
+      {SDLK_END, C, true, true, 117},       {SDLK_PAGEDOWN, C, true, true, 118}, {SDLK_HOME, C, true, true, 119},
+      {SDLK_PAGEUP, C, true, true, 132},    {SDLK_LEFT, S, true, true, 75},      {SDLK_UP, A, true, true, 152},
+      {SDLK_F1, 0, true, true, 59},         {SDLK_F10, 0, true, true, 68},       {SDLK_F1, S, true, true, 84},
+      {SDLK_F10, S, true, true, 93},        {SDLK_F1, C, true, true, 94},        {SDLK_F10, C, true, true, 103},
+      {SDLK_F1, A, true, true, 104},        {SDLK_F10, A, true, true, 113},      {SDLK_F11, 0, true, true, 133},
+      {SDLK_F12, C, true, true, 138},       {SDLK_RETURN, 0, true, false, 13},   {SDLK_KP_ENTER, N, true, false, 13},
+      {SDLK_ESCAPE, 0, true, false, 27},    {SDLK_BACKSPACE, 0, true, false, 8}, {SDLK_TAB, 0, true, false, 9},
+      {SDLK_TAB, S, true, true, 15},        {SDLK_KP_8, 0, true, true, 72},      {SDLK_KP_4, C, true, true, 115},
+      {SDLK_KP_3, 0, true, true, 81},       {SDLK_KP_8, N, false, false, 0},     {SDLK_a, 0, false, false, 0},
+      {SDLK_a, S, false, false, 0},         {SDLK_a, C, true, false, 1},         {SDLK_z, C, true, false, 26},
+      {SDLK_x, A, true, true, 45},          {SDLK_q, A, true, true, 16},         {SDLK_1, A, true, true, 120},
+      {SDLK_0, A, true, true, 129},         {SDLK_SPACE, 0, false, false, 0},    {SDLK_LSHIFT, S, false, false, 0},
+  };
+  for (const SdlCase& c : cases) {
+    PcKey k;
+    SCOPED_TRACE(testing::Message() << "key " << c.sym << " mod " << c.mod);
+    ASSERT_EQ(backend::SdlKeyToPc(c.sym, c.mod, k), c.mapped);
+    if (!c.mapped) continue;
+    EXPECT_EQ(k.extended, c.extended);
+    EXPECT_EQ(k.code, c.code);
+  }
+}
+
+struct NameCase {
+  const char* name;
+  bool mapped, extended;
+  int code;
+};
+
+TEST(BackendKeys, CursesKeyNamesGiveTheirPcScanCodes) {
+  const NameCase cases[] = {
+      {"KEY_HOME", true, true, 71},  {"KEY_UP", true, true, 72},     {"KEY_PPAGE", true, true, 73},
+      {"KEY_LEFT", true, true, 75},  {"KEY_RIGHT", true, true, 77},  {"KEY_END", true, true, 79},
+      {"KEY_DOWN", true, true, 80},  {"KEY_NPAGE", true, true, 81},  {"KEY_IC", true, true, 82},
+      {"KEY_DC", true, true, 83},    {"KEY_SLEFT", true, true, 75},  {"KEY_B2", true, true, 76},
+      {"kLFT5", true, true, 115},    {"kRIT5", true, true, 116},     {"kEND5", true, true, 117},
+      {"kNXT5", true, true, 118},    {"kHOM5", true, true, 119},     {"kPRV5", true, true, 132},
+      {"kUP5", true, true, 141},     {"kDN5", true, true, 145},      {"kLFT6", true, true, 115},
+      {"kLFT3", true, true, 155},    {"kRIT2", true, true, 77},      {"kDC5", true, true, 147},
+      {"KEY_F(1)", true, true, 59},  {"KEY_F(10)", true, true, 68},  {"KEY_F(11)", true, true, 133},
+      {"KEY_F(13)", true, true, 84}, {"KEY_F(22)", true, true, 93},  {"KEY_F(24)", true, true, 136},
+      {"KEY_F(25)", true, true, 94}, {"KEY_F(34)", true, true, 103}, {"KEY_F(37)", true, true, 94},
+      {"KEY_F(49)", true, true, 104}, {"KEY_F(58)", true, true, 113}, {"KEY_F(60)", true, true, 140},
+      {"KEY_BACKSPACE", true, false, 8}, {"KEY_ENTER", true, false, 13}, {"KEY_BTAB", true, true, 15},
+      {"KEY_F(0)", false, false, 0}, {"KEY_F(61)", false, false, 0}, {"KEY_F(1x)", false, false, 0},
+      {"KEY_F(", false, false, 0},   {"KEY_MOUSE", false, false, 0}, {"kLFT", false, false, 0},
+      {"kLFT9", false, false, 0},    {"", false, false, 0},
+  };
+  for (const NameCase& c : cases) {
+    PcKey k;
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(backend::CursesKeyNameToPc(c.name, k), c.mapped);
+    if (!c.mapped) continue;
+    EXPECT_EQ(k.extended, c.extended);
+    EXPECT_EQ(k.code, c.code);
+  }
+}
+
+TEST(BackendMouse, WindowPixelsToDriverCoordinatesInBothModes) {
+  // a 1000x600 window shows a 4:3 picture 800 wide, centred: 100 pixels of border each side
+  const backend::Viewport v = backend::FitAspect(1000, 600, 4, 3);
+  EXPECT_EQ(v.x, 100);
+  EXPECT_EQ(v.y, 0);
+  EXPECT_EQ(v.w, 800);
+  EXPECT_EQ(v.h, 600);
+  const backend::Viewport tall = backend::FitAspect(400, 900, 4, 3);
+  EXPECT_EQ(tall.w, 400);
+  EXPECT_EQ(tall.h, 300);
+  EXPECT_EQ(tall.y, 300);
+  struct Case { int px, py; bool graphics; int x, y; };
+  const Case cases[] = {
+      {100, 0, false, 0, 0},       {899, 599, false, 632, 192}, {110, 24, false, 8, 8},   {109, 23, false, 0, 0},
+      {500, 300, false, 320, 96},  {0, 0, false, 0, 0},         {5000, 5000, false, 632, 192},
+      {100, 0, true, 0, 0},        {899, 599, true, 639, 349},  {500, 300, true, 320, 175}, {101, 2, true, 0, 1},
+      {-50, -50, true, 0, 0},      {2000, 2000, true, 639, 349},
+  };
+  for (const Case& c : cases) {
+    int x = -1, y = -1;
+    backend::WindowToDriver(c.px, c.py, v, c.graphics, x, y);
+    EXPECT_EQ(x, c.x) << c.px << "," << c.py << (c.graphics ? " graphics" : " text");
+    EXPECT_EQ(y, c.y) << c.px << "," << c.py << (c.graphics ? " graphics" : " text");
+  }
+}
+
+TEST(BackendMouse, TerminalCellsToDriverCoordinatesInBothModes) {
+  struct Case { int col, row, cols, rows; bool graphics; int x, y; };
+  const Case cases[] = {
+      {0, 0, 80, 25, false, 0, 0},      {79, 24, 80, 25, false, 632, 192}, {10, 3, 120, 40, false, 80, 24},
+      {100, 30, 120, 40, false, 632, 192}, {0, 0, 80, 25, true, 4, 7},    {79, 24, 80, 25, true, 636, 343},
+      {50, 15, 100, 30, true, 323, 180}, {500, 500, 100, 30, true, 639, 349},
+  };
+  for (const Case& c : cases) {
+    int x = -1, y = -1;
+    backend::CellToDriver(c.col, c.row, c.cols, c.rows, c.graphics, x, y);
+    EXPECT_EQ(x, c.x) << c.col << "," << c.row;
+    EXPECT_EQ(y, c.y) << c.col << "," << c.row;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// The real displays end to end: the demonstration program run in a window on a virtual X
+// server (typed into and clicked through the X test extension) and in a pseudo-terminal
+// (keys and mouse reports written as an xterm sends them). Each shows its text screen and
+// its graphics picture, takes a Ctrl+Left and a click, and ends with status 0.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const std::string kDemo = std::string(VALVEGEAR_BUILD_DIR) + "/tests/tprog_demo";
+
+using Clock = std::chrono::steady_clock;
+
+void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Reads what is there within `ms`; false at the end of the stream.
+bool ReadSome(int fd, std::string& out, int ms) {
+  pollfd p{fd, POLLIN, 0};
+  if (poll(&p, 1, ms) <= 0) return true;
+  char buf[4096];
+  const ssize_t n = read(fd, buf, sizeof buf);
+  if (n <= 0) return false;
+  out.append(buf, std::size_t(n));
+  return true;
+}
+
+// Waits for the child to end; kills it (by its id) after the time is up. Returns the wait status.
+int WaitOrKill(pid_t pid, int ms) {
+  int status = 0;
+  const auto end = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < end) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    SleepMs(20);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+bool IsExecutable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+
+std::string FindInPath(const char* name) {
+  const char* path = getenv("PATH");
+  std::string p = path ? path : "/usr/bin:/bin";
+  for (std::size_t start = 0; start <= p.size();) {
+    std::size_t end = p.find(':', start);
+    if (end == std::string::npos) end = p.size();
+    const std::string candidate = p.substr(start, end - start) + "/" + name;
+    if (IsExecutable(candidate)) return candidate;
+    start = end + 1;
+  }
+  return "";
+}
+
+// The few X library calls the test needs, looked up at run time (no development headers).
+struct XLib {
+  void* x11 = nullptr;
+  void* xtst = nullptr;
+  void* (*OpenDisplay)(const char*) = nullptr;
+  int (*CloseDisplay)(void*) = nullptr;
+  int (*Flush)(void*) = nullptr;
+  unsigned long (*DefaultRootWindow)(void*) = nullptr;
+  unsigned char (*KeysymToKeycode)(void*, unsigned long) = nullptr;
+  int (*QueryPointer)(void*, unsigned long, unsigned long*, unsigned long*, int*, int*, int*, int*, unsigned*) = nullptr;
+  int (*FakeKeyEvent)(void*, unsigned, int, unsigned long) = nullptr;
+  int (*FakeButtonEvent)(void*, unsigned, int, unsigned long) = nullptr;
+  int (*FakeMotionEvent)(void*, int, int, int, unsigned long) = nullptr;
+
+  bool Load() {
+    x11 = dlopen("libX11.so.6", RTLD_NOW);
+    xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!x11 || !xtst) return false;
+    auto get = [](void* lib, const char* name, auto& fn) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      return fn != nullptr;
+    };
+    return get(x11, "XOpenDisplay", OpenDisplay) && get(x11, "XCloseDisplay", CloseDisplay) &&
+           get(x11, "XFlush", Flush) && get(x11, "XDefaultRootWindow", DefaultRootWindow) &&
+           get(x11, "XKeysymToKeycode", KeysymToKeycode) && get(x11, "XQueryPointer", QueryPointer) &&
+           get(xtst, "XTestFakeKeyEvent", FakeKeyEvent) && get(xtst, "XTestFakeButtonEvent", FakeButtonEvent) &&
+           get(xtst, "XTestFakeMotionEvent", FakeMotionEvent);
+  }
+};
+
+// A virtual X server of our own, ended by its id.
+struct Xvfb {
+  pid_t pid = -1;
+  std::string display;
+  bool Start(const std::string& binary) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      const int devnull = open("/dev/null", O_WRONLY);
+      dup2(devnull, 2);
+      execl(binary.c_str(), binary.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+            "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    for (int pass = 0; pass < 100 && number.find('\n') == std::string::npos; ++pass)
+      if (!ReadSome(fds[0], number, 100)) break;
+    close(fds[0]);
+    if (number.empty()) return false;
+    display = ":" + number.substr(0, number.find('\n'));
+    return true;
+  }
+  ~Xvfb() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      WaitOrKill(pid, 5000);
+    }
+  }
+};
+
+pid_t Spawn(const std::vector<std::string>& env, int& out_fd) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], 1);
+    for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+    execl(kDemo.c_str(), kDemo.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  out_fd = fds[0];
+  return pid;
+}
+
+TEST(BackendSmoke, DemoRunsInAWindowOnAVirtualXServer) {
+  ASSERT_TRUE(IsExecutable(kDemo)) << kDemo;
+  const std::string xvfb_binary = FindInPath("Xvfb");
+  const char* display_env = getenv("DISPLAY");
+  if (xvfb_binary.empty() && !(display_env && *display_env)) GTEST_SKIP() << "neither Xvfb nor a DISPLAY";
+  XLib x;
+  ASSERT_TRUE(x.Load()) << "the X library and its test extension are needed to type into the window";
+  Xvfb server;
+  std::string display = display_env ? display_env : "";
+  if (!xvfb_binary.empty()) {
+    ASSERT_TRUE(server.Start(xvfb_binary)) << "Xvfb did not start";
+    display = server.display;
+  }
+  void* dpy = x.OpenDisplay(display.c_str());
+  ASSERT_NE(dpy, nullptr) << "cannot reach display " << display;
+  const unsigned long root = x.DefaultRootWindow(dpy);
+
+  int out_fd = -1;
+  const pid_t pid = Spawn({"DISPLAY=" + display, "VALVEGEAR_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"}, out_fd);
+  ASSERT_GT(pid, 0);
+  // the pointer in the middle of the screen, where the window opens, gives it the keyboard
+  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
+  x.Flush(dpy);
+  bool window = false;
+  for (int pass = 0; pass < 200 && !window; ++pass) {
+    unsigned long r = 0, child = 0;
+    int rx, ry, wx, wy;
+    unsigned mask;
+    x.QueryPointer(dpy, root, &r, &child, &rx, &ry, &wx, &wy, &mask);
+    window = child != 0;
+    if (!window) SleepMs(50);
+  }
+  EXPECT_TRUE(window) << "no window appeared";
+  SleepMs(500);
+  auto key = [&](unsigned long sym, bool down) {
+    x.FakeKeyEvent(dpy, x.KeysymToKeycode(dpy, sym), down, 0);
+    x.Flush(dpy);
+    SleepMs(30);
+  };
+  key(0xFFE3, true);  // Control_L
+  key(0xFF51, true);  // Left
+  key(0xFF51, false);
+  key(0xFFE3, false);
+  SleepMs(1500);  // the picture and its animation
+  x.FakeButtonEvent(dpy, 1, true, 0);
+  x.Flush(dpy);
+  SleepMs(80);
+  x.FakeButtonEvent(dpy, 1, false, 0);
+  x.Flush(dpy);
+
+  std::string out;
+  const auto end = Clock::now() + std::chrono::seconds(20);
+  while (Clock::now() < end && ReadSome(out_fd, out, 100)) {
+  }
+  close(out_fd);
+  const int status = WaitOrKill(pid, 5000);
+  x.CloseDisplay(dpy);
+  ASSERT_TRUE(WIFEXITED(status)) << "the demo did not end: " << out;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  EXPECT_NE(out.find("demo finished; input: x115 c1@"), std::string::npos) << out;
+}
+
+// Counts braille cells (U+2800..U+28FF: E2 A0..A3 xx in UTF-8) in terminal output.
+int BrailleCells(const std::string& s) {
+  int n = 0;
+  for (std::size_t i = 0; i + 2 < s.size(); ++i)
+    n += uint8_t(s[i]) == 0xE2 && uint8_t(s[i + 1]) >= 0xA0 && uint8_t(s[i + 1]) <= 0xA3;
+  return n;
+}
+
+TEST(BackendSmoke, DemoRunsInAPseudoTerminal) {
+  ASSERT_TRUE(IsExecutable(kDemo)) << kDemo;
+  winsize ws{};
+  ws.ws_row = 30;
+  ws.ws_col = 100;
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("VALVEGEAR_DISPLAY", "terminal", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(kDemo.c_str(), kDemo.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string out;
+  auto wait_for = [&](auto seen, int seconds) {
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end && !seen())
+      if (!ReadSome(master, out, 50)) return seen();
+    return seen();
+  };
+  const bool text = wait_for([&] { return out.find("Platform demonstration") != std::string::npos &&
+                                          out.find("\xE2\x95\x94") != std::string::npos; }, 10);  // the frame corner
+  EXPECT_TRUE(text) << "no text screen";
+  const std::size_t text_end = out.size();
+  const std::string ctrl_left = "\x1b[1;5D";
+  EXPECT_EQ(write(master, ctrl_left.data(), ctrl_left.size()), ssize_t(ctrl_left.size()));
+  const bool picture = wait_for([&] { return BrailleCells(out.substr(text_end)) > 100; }, 10);
+  EXPECT_TRUE(picture) << "no braille picture";
+  // the animation over: the picture stays still for half a second
+  for (int pass = 0; pass < 40; ++pass) {
+    const std::size_t before = out.size();
+    for (int read = 0; read < 10; ++read) ReadSome(master, out, 50);
+    if (out.size() == before) break;
+  }
+  const std::string click = "\x1b[<0;51;16M\x1b[<0;51;16m";  // cell (50, 15) of 100x30, 1-based
+  EXPECT_EQ(write(master, click.data(), click.size()), ssize_t(click.size()));
+  wait_for([] { return false; }, 10);  // to the end of the output
+  close(master);
+  const int status = WaitOrKill(pid, 5000);
+  ASSERT_TRUE(WIFEXITED(status)) << "the demo did not end";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // the program's own output comes after the terminal is put back (the alternate screen left)
+  const std::size_t restored = out.rfind("\x1b[?1049l");
+  const std::size_t report = out.find("demo finished; input: x115 c1@323,180");
+  ASSERT_NE(restored, std::string::npos);
+  ASSERT_NE(report, std::string::npos) << out.substr(out.size() > 300 ? out.size() - 300 : 0);
+  EXPECT_GT(report, restored);
+}
+
+}  // namespace
