@@ -1,0 +1,70 @@
+// The two-page animation, driven by a script on the headless machine.
+#include <cstring>
+#include <vector>
+
+#include "gears/common/movie.h"
+#include "graphics/glib4.h"
+#include "platform/graphics_device.h"
+#include "rux2_fixture.h"
+
+namespace {
+
+using geartest::Rux2Test;
+
+int Frames = 0;
+std::vector<int> ActiveSeen, VisualSeen;
+std::vector<double> AnglesSeen;
+std::vector<long long> ClockSeen;
+void CountingCalc(double a, double g) {
+  ++Frames;
+  ClockSeen.push_back(backend::HeadlessClockMs());
+  AnglesSeen.push_back(a);
+  ActiveSeen.push_back(gfx::ActivePage());
+  VisualSeen.push_back(gfx::VisualPage());
+  rux2::CalcGear(a, g);
+}
+
+gearcommon::ModelHooks CountingHooks() {
+  gearcommon::ModelHooks H = rux2::Hooks();
+  H.CalcGear = CountingCalc;
+  return H;
+}
+
+TEST_F(Rux2Test, MovieRunsUntilEscapeAndRestoresTheScreen) {
+  struct Case {
+    const char* script;
+    double forward;
+  } cases[] = {
+      {"wait 500\nkey Esc\n", 1.0},
+      {"wait 500\nkey x\nwait 200\nkey y\nwait 100\nkey Esc\n", -1.0},  // x freezes, y resumes
+  };
+  for (const Case& c : cases) {
+    Start(c.script);
+    glib4::Glib = glib4::Glib4State{};
+    C().Forward = c.forward;
+    std::vector<uint8_t> Before(plat::VideoMemory(), plat::VideoMemory() + plat::kTextBytes);
+    Frames = 0;
+    ActiveSeen.clear();
+    VisualSeen.clear();
+    AnglesSeen.clear();
+    ClockSeen.clear();
+    gearcommon::RunMovie(CountingHooks());
+    EXPECT_FALSE(gfx::InGraphics());
+    EXPECT_EQ(std::memcmp(Before.data(), plat::VideoMemory(), plat::kTextBytes), 0);
+    ASSERT_GT(Frames, 2) << c.script;
+    // Never drawn on the page that is shown.
+    for (int i = 0; i < Frames; ++i) EXPECT_NE(ActiveSeen[i], VisualSeen[i]) << i;
+    EXPECT_NE(ActiveSeen[0], ActiveSeen[1]);
+    // Frame n shows crank angle 0.1 n (backwards: -0.1 n), never reduced to one turn.
+    EXPECT_NEAR(AnglesSeen.front(), 0.1 * c.forward, 1e-12);
+    EXPECT_NEAR(AnglesSeen.back(), 0.1 * c.forward * Frames, 1e-9);
+    EXPECT_EQ(state::Global.CrankAngle, 0.0);
+    EXPECT_EQ(state::Global.Gear, 1.0);
+    if (c.forward < 0) {  // frozen from the x at 500 ms until the y at 700 ms
+      for (long long t : ClockSeen) EXPECT_FALSE(t > 505 && t < 700) << t;
+      EXPECT_GE(ClockSeen.back(), 700);
+    }
+  }
+}
+
+}  // namespace
