@@ -204,6 +204,7 @@ TEST_F(Rux2Test, ImpossibleDimensionsFailAndKeepTheLastGoodSolution) {
       {"eccentric rod too short", [](rux2::ModelBlock& m) { m.EX = 0.5; }},
       {"connecting rod too short", [](rux2::ModelBlock& m) { m.GC = 0.5; m.APx = -20; }},
       {"union link misses the lever", [](rux2::ModelBlock& m) { m.UV = 40; }},
+      {"huge stroke", [](rux2::ModelBlock& m) { m.PistStroke = 1e300; }},
   };
   for (const Case& c : cases) {
     Start("");
