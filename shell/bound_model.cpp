@@ -1,0 +1,23 @@
+#include "shell/bound_model.h"
+
+#include "platform/platform.h"
+
+namespace shell {
+
+namespace {
+const GearModel* g_model = nullptr;  // the module state: the bound table
+}  // namespace
+
+void BindModel(const GearModel& Model) { g_model = &Model; }
+
+const GearModel& BoundModel() {
+  if (g_model == nullptr) {
+    plat::StdOutLn("No gear model bound to the shell");
+    plat::Halt(0);
+  }
+  return *g_model;
+}
+
+bool ModelBound() { return g_model != nullptr; }
+
+}  // namespace shell
