@@ -18,7 +18,8 @@ case "$prog" in
 esac
 
 build="$here/build"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVALVEGEAR_TESTS=OFF -DVALVEGEAR_BENCH=OFF >/dev/null
 cmake --build "$build"
 
 if [ "$prog" = gearmenu ]; then exe="$build/launcher/gearmenu"; else exe="$build/gears/$prog"; fi
