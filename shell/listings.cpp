@@ -1,0 +1,118 @@
+#include "shell/listings.h"
+
+#include <numbers>
+
+#include "graphics/glib4.h"
+#include "platform/platform.h"
+#include "shell/valve_events_menu.h"
+#include "toolkit/windows.h"
+
+namespace shell {
+
+namespace {
+
+std::string Fixed(double X, int Width, int Decimals) {
+  return glib4::FormatFixed(X, Width, Decimals);
+}
+
+std::string RightInt(int I, int Width) {
+  std::string s = std::to_string(I);
+  if (static_cast<int>(s.size()) < Width) s.insert(0, static_cast<std::size_t>(Width) - s.size(), ' ');
+  return s;
+}
+
+double Degrees(double Radians) { return Radians * 180.0 / std::numbers::pi; }
+
+void Line(const std::string& S) {
+  plat::Write(S);
+  plat::WriteLn();
+}
+
+// The two header lines of every page of the detailed listing.
+void DetailedHeader(const EventRecord& E) {
+  Line("Top stm " + Fixed(E.TopStmDisp, 8, 3) + " Top exh " + Fixed(E.TopExhDisp, 8, 3) +
+       " Bot stm " + Fixed(E.BotStmDisp, 8, 3) + " Bot exh " + Fixed(E.BotExhDisp, 8, 3));
+  Line("Step   Crankangle       %PistDispl        Valvedisp");
+}
+
+}  // namespace
+
+std::string SummaryEventLine(const std::string& Label, int Step, const StepArray& CrankAngles,
+                             const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
+  if (Step < 0 || Step > StepsInRange(N)) return Label;  // not found: no figures to show
+  return Label + Fixed(PistonPercent[Step], 8, 0) + std::string(12, ' ') +
+         Fixed(Degrees(CrankAngles[Step]), 8, 0) + std::string(13, ' ') +
+         Fixed(ValveDisps[Step], 8, 3);
+}
+
+void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
+                         const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
+  windows::WindRec W;
+  windows::WindProm(W, 3, 3, 74, 21, 5);
+  windows::WindTitle(W, "Summary Event Listing");
+  windows::WindFooter(W, "Key...");
+  auto event = [&](const char* Label, int Step) {
+    Line(SummaryEventLine(Label, Step, CrankAngles, PistonPercent, ValveDisps, N));
+  };
+  Line("Valve Displacements :");
+  Line("                    Steam on/off        Exhaust on/off");
+  Line("Top end             " + Fixed(E.TopStmDisp, 8, 3) + std::string(12, ' ') +
+       Fixed(E.TopExhDisp, 8, 3));
+  Line("Bottom end          " + Fixed(E.BotStmDisp, 8, 3) + std::string(12, ' ') +
+       Fixed(E.BotExhDisp, 8, 3));
+  Line("");
+  Line("Valve events :");
+  Line("Event     %PistDispl          CrankAngle          ValveDisp");
+  Line("Top End");
+  event("Steam on   ", E.TopStmOn);
+  event("Steam off  ", E.TopStmOff);
+  event("Exhaust on ", E.TopExhOn);
+  event("Exhaust off", E.TopExhOff);
+  Line("Bottom End");
+  event("Steam on   ", E.BotStmOn);
+  event("Steam off  ", E.BotStmOff);
+  event("Exhaust on ", E.BotExhOn);
+  event("Exhaust off", E.BotExhOff);
+  windows::WaitKeyOrClick();
+  windows::WindClose(W);
+}
+
+void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
+                     const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
+  N = StepsInRange(N);
+  double Minimum = 32767.0, Maximum = -32767.0;
+  windows::WindRec W;
+  windows::WindProm(W, 3, 2, 74, 21, 5);
+  windows::WindTitle(W, "Detailed Listing");
+  windows::WindFooter(W, "Key...");
+  DetailedHeader(E);
+  // The tags in the order they follow each other on a row.
+  const struct {
+    std::int16_t Step;
+    const char* Tag;
+  } Tags[] = {{E.TopStmOn, " top stm on"},   {E.TopExhOn, " top exh on"},
+              {E.TopStmOff, " top stm off"}, {E.TopExhOff, " top exh off"},
+              {E.BotStmOn, " bot stm on"},   {E.BotExhOn, " bot exh on"},
+              {E.BotStmOff, " bot stm off"}, {E.BotExhOff, " bot exh off"}};
+  for (int i = 0; i <= N; ++i) {
+    std::string Row = RightInt(i, 4) + std::string(3, ' ') + Fixed(Degrees(CrankAngles[i]), 8, 0) +
+                      std::string(7, ' ') + Fixed(PistonPercent[i], 8, 0) + std::string(8, ' ') +
+                      Fixed(ValveDisps[i], 8, 3);
+    if (ValveDisps[i] > Maximum) Maximum = ValveDisps[i];
+    if (ValveDisps[i] < Minimum) Minimum = ValveDisps[i];
+    for (const auto& T : Tags)
+      if (T.Step == i) Row += T.Tag;
+    Line(Row);
+    if ((i + 1) % 19 == 0) {
+      windows::WaitKeyOrClick();
+      plat::ClrScr();
+      DetailedHeader(E);
+    }
+  }
+  Line("Valve motion min, mean, max=" + Fixed(Minimum, 8, 3) +
+       Fixed((Minimum + Maximum) / 2.0, 8, 3) + Fixed(Maximum, 8, 3));
+  windows::WaitKeyOrClick();
+  windows::WindClose(W);
+}
+
+}  // namespace shell
