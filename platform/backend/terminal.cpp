@@ -10,6 +10,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -32,8 +33,10 @@ namespace {
 
 constexpr long kCheckMs = 33;   // how often polls look for a changed screen
 constexpr long kFrameMs = 33;   // at most this many page flips per second reach the terminal
-constexpr long kReadMs = 4;     // how often idle polls look at the keyboard
-constexpr int kIdlePollsBeforeSleep = 16;
+constexpr long kReadAnywayMs = 50;  // the keyboard is read at least this often
+constexpr int kIdlePollsBeforeSleep = 16;  // polls finding nothing before they start to wait
+constexpr long kLongIdleMs = 2000;         // quiet this long (no input, no page flip) ...
+constexpr int kLongIdleWaitMs = 4;         // ... and an empty poll waits this long for a key
 
 long NowMs() {
   timespec ts;
@@ -107,7 +110,7 @@ class TerminalBackend : public plat::Backend {
   bool pairs256_ = false;
   std::string stdout_buffer_;
   std::vector<uint8_t> shown_, scratch_;
-  long last_check_ = 0, last_read_ = 0, last_frame_ = 0;
+  long last_check_ = 0, last_read_ = 0, last_frame_ = 0, idle_since_ = 0;
   int idle_polls_ = 0;
   MouseFeeder mouse_;
   int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;
@@ -295,7 +298,8 @@ void TerminalBackend::Present() {
   const long now = NowMs();
   if (now - last_frame_ < kFrameMs) SleepMs(kFrameMs - (now - last_frame_));
   Draw();
-  last_frame_ = NowMs();
+  last_frame_ = idle_since_ = NowMs();  // an animation is not idle
+  idle_polls_ = 0;
 }
 
 void TerminalBackend::HandleMouse() {
@@ -373,16 +377,24 @@ void TerminalBackend::ReadInput(int wait_ms) {
 void TerminalBackend::Poll(bool blocking, bool found_nothing) {
   if (!open_) return;
   mouse_.Flush();
-  idle_polls_ = found_nothing ? idle_polls_ + 1 : 0;
-  const bool idle = idle_polls_ > kIdlePollsBeforeSleep;
   const long now = NowMs();
+  if (found_nothing) {
+    ++idle_polls_;
+  } else {
+    idle_polls_ = 0;
+    idle_since_ = now;
+  }
   if (now - last_check_ >= kCheckMs || blocking) PresentIfChanged();
   if (blocking) {
     ReadInput(10);
-  } else if (!idle || now - last_read_ >= kReadMs) {
+  } else if (idle_polls_ <= kIdlePollsBeforeSleep || now - last_read_ >= kReadAnywayMs) {
     ReadInput(0);
+  } else {
+    // nothing for a while: wait on the terminal itself, which wakes at once for a key; after
+    // a longer quiet spell the waits grow a little, so an idle menu costs next to nothing
+    pollfd p{0, POLLIN, 0};
+    if (poll(&p, 1, now - idle_since_ > kLongIdleMs ? kLongIdleWaitMs : 1) > 0) ReadInput(0);
   }
-  if (idle && !blocking) SleepMs(1);
 }
 
 void TerminalBackend::Delay(int ms) {

@@ -3,7 +3,9 @@
 #include "platform/backend/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <errno.h>
+#include <poll.h>
 
 #include <array>
 #include <cstdio>
@@ -25,8 +27,10 @@ constexpr int kTextH = plat::kTextRows * 16;  // 400
 constexpr int kAspectW = 4, kAspectH = 3;
 constexpr uint32_t kFrameMs = 16;        // at most one frame per display refresh without vsync
 constexpr uint32_t kCheckMs = 16;        // how often polls look for a changed screen
-constexpr uint32_t kPumpMs = 4;          // how often idle polls look at the window's events
-constexpr int kIdlePollsBeforeSleep = 16;
+constexpr int kIdlePollsBeforeSleep = 16;  // polls finding nothing before they start to wait
+constexpr uint32_t kLongIdleMs = 2000;      // quiet this long (no input, no page flip) ...
+constexpr uint32_t kLongIdleWaitMs = 4;     // ... and an empty poll waits this long for input
+constexpr uint32_t kPumpAnywayMs = 50;      // events are taken at least this often
 constexpr uint32_t kCursorBlinkMs = 267;  // the cursor and blinking text, as on the PC
 constexpr uint32_t kTextBlinkMs = 533;
 
@@ -58,6 +62,21 @@ uint8_t UnicodeToCp437(uint32_t cp) {
   return 0;
 }
 
+// True when the renderer's OpenGL context is one of Mesa's processor rasterisers.
+bool RasterisedOnProcessor() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(SDL_GetRenderer(SDL_GL_GetCurrentWindow()), &info) != 0 || !info.name) return false;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!get) return false;
+  const unsigned char* name = get(0x1F01);  // GL_RENDERER
+  if (!name) return false;
+  const std::string r(reinterpret_cast<const char*>(name));
+  return r.find("llvmpipe") != std::string::npos || r.find("softpipe") != std::string::npos ||
+         r.find("Software Rasterizer") != std::string::npos;
+}
+
 class WindowBackend : public plat::Backend {
  public:
   bool Open(std::string& error);
@@ -86,7 +105,8 @@ class WindowBackend : public plat::Backend {
   std::vector<uint32_t> text_rgb_ = std::vector<uint32_t>(std::size_t(kTextW) * kTextH);
   std::vector<uint32_t> gfx_rgb_ = std::vector<uint32_t>(std::size_t(gfx::kWidth) * gfx::kHeight);
   std::vector<uint8_t> shown_, scratch_;
-  uint32_t last_present_ = 0, last_check_ = 0, last_pump_ = 0;
+  uint32_t last_present_ = 0, last_check_ = 0, idle_since_ = 0, last_pump_ = 0;
+  int x11_fd_ = -1;  // the X display connection, when the window is on X
   int idle_polls_ = 0;
   MouseFeeder mouse_;
   int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;  // the pointer in driver coordinates
@@ -116,6 +136,13 @@ bool WindowBackend::Open(std::string& error) {
     return false;
   }
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ && RasterisedOnProcessor()) {
+    // OpenGL drawn by the processor costs more than SDL's own software renderer, and its
+    // worker threads wake for every frame: an idle screen with a blinking cursor would show.
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (renderer_) {
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
@@ -132,6 +159,12 @@ bool WindowBackend::Open(std::string& error) {
     Shutdown();
     return false;
   }
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11 && wm.info.x11.display)
+    x11_fd_ = ConnectionNumber(wm.info.x11.display);
+#endif
   SDL_ShowCursor(SDL_DISABLE);  // the program's own pointer is drawn when it shows it
   SDL_StartTextInput();
   plat::SetMouseDriverPresent(true, 3);
@@ -162,7 +195,7 @@ void WindowBackend::Handle(const SDL_Event& e) {
       plat::Halt(0);
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) plat::Halt(0);
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         shown_.clear();  // draw again at the next look
       break;
     case SDL_KEYDOWN: {
@@ -205,7 +238,16 @@ void WindowBackend::Handle(const SDL_Event& e) {
 
 void WindowBackend::PumpEvents(uint32_t wait_ms) {
   SDL_Event e;
-  if (wait_ms > 0 && SDL_WaitEventTimeout(&e, int(wait_ms))) Handle(e);
+  if (wait_ms > 0) {
+    if (x11_fd_ >= 0 && SDL_TICKS_PASSED(SDL_GetTicks(), last_pump_ + kPumpAnywayMs) == SDL_FALSE) {
+      // sleep on the display connection itself: input wakes it at once, and an empty wait
+      // costs one system call (SDL's own waiting looks at the connection many times over)
+      pollfd p{x11_fd_, POLLIN, 0};
+      if (poll(&p, 1, int(wait_ms)) <= 0) return;
+    } else if (x11_fd_ < 0) {
+      if (SDL_WaitEventTimeout(&e, int(wait_ms))) Handle(e);
+    }
+  }
   for (int pass = 0; pass < 1000 && SDL_PollEvent(&e); ++pass) Handle(e);
   last_pump_ = SDL_GetTicks();
 }
@@ -213,16 +255,23 @@ void WindowBackend::PumpEvents(uint32_t wait_ms) {
 void WindowBackend::Poll(bool blocking, bool found_nothing) {
   if (!renderer_) return;
   mouse_.Flush();
-  idle_polls_ = found_nothing ? idle_polls_ + 1 : 0;
-  const bool idle = idle_polls_ > kIdlePollsBeforeSleep;
   uint32_t now = SDL_GetTicks();
+  if (found_nothing) {
+    ++idle_polls_;
+  } else {
+    idle_polls_ = 0;
+    idle_since_ = now;
+  }
   if (blocking) {
     PresentIfChanged();
-    PumpEvents(8);  // sleeps in the window system until something happens
-  } else if (!idle || now - last_pump_ >= kPumpMs) {
+    PumpEvents(8);
+  } else if (idle_polls_ <= kIdlePollsBeforeSleep) {
     PumpEvents(0);
+  } else {
+    // nothing for a while: wait in the window system, which wakes at once for input; after
+    // a longer quiet spell the waits grow a little, so an idle menu costs next to nothing
+    PumpEvents(now - idle_since_ > kLongIdleMs ? kLongIdleWaitMs : 1);
   }
-  if (idle && !blocking) SDL_Delay(1);
   now = SDL_GetTicks();
   if (now - last_check_ >= kCheckMs) PresentIfChanged();
 }
@@ -243,8 +292,10 @@ bool WindowBackend::Snapshot(std::vector<uint8_t>& out) {
     const bool cursor = plat::CursorVisible(col, row);
     uint8_t start = 0, end = 0;
     plat::GetCursorShape(start, end);
+    bool blinking = false;  // the blink phase counts only when some cell blinks
+    for (int i = 1; i < plat::kTextBytes && !blinking; i += 2) blinking = v[i] & 0x80;
     const uint8_t shape[] = {uint8_t(cursor && (now / kCursorBlinkMs) % 2 == 0), uint8_t(col), uint8_t(row), start,
-                             end, uint8_t((now / kTextBlinkMs) % 2)};
+                             end, uint8_t(blinking && (now / kTextBlinkMs) % 2)};
     out.insert(out.end(), shape, shape + sizeof shape);
   }
   const bool pointer = plat::MousePointerShown();
@@ -264,6 +315,8 @@ void WindowBackend::PresentIfChanged() {
 void WindowBackend::Present() {
   if (!renderer_) return;
   Render(true);
+  idle_since_ = SDL_GetTicks();  // an animation is not idle
+  idle_polls_ = 0;
 }
 
 void WindowBackend::DrawText(uint32_t now) {
