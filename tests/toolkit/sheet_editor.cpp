@@ -2,6 +2,7 @@
 // the entry windows and where they open.
 #include <string>
 
+#include "platform/backend.h"
 #include "toolkit/sheet.h"
 #include "transfer_tempdir.h"
 
@@ -140,6 +141,22 @@ TEST(Sheet, SelectCellKeyTable) {
     std::string first = "junk";
     EXPECT_EQ(sheet::SelectCell(first, 0), c.cell);
     EXPECT_EQ(first, c.first);
+    windows::WindClose(s.W);
+  }
+}
+
+// Characters the script cannot type: control characters and those from 127 up open the help,
+// which takes the next key ("8"); the one after it ("7") chooses. Were such a character ignored
+// like a letter, "8" would choose.
+TEST(Sheet, ControlAndHighCharactersOpenTheHelp) {
+  for (const int ch : {1, 31, 127, 128, 200, 255}) {
+    SCOPED_TRACE(ch);
+    SheetScreen s(Steps({"key 8", "key 7"}));
+    sheet::DrawSheet();
+    plat::FeedKey(static_cast<uint8_t>(ch));
+    std::string first;
+    EXPECT_EQ(sheet::SelectCell(first, 0), 0);
+    EXPECT_EQ(first, "7");
     windows::WindClose(s.W);
   }
 }
