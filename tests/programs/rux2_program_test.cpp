@@ -1,0 +1,278 @@
+// Whole runs of the program rux2 on the headless backend, driven by scripts as a user drives
+// it: the start-up screen, the ways out, the menus and their highlight, the valve events,
+// plots and listings, the gear family, the motion display, data files, the manuals, the mouse.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/platform/support.h"
+
+namespace {
+
+using testsupport::Lines;
+using testsupport::ReadFile;
+using testsupport::RunProgram;
+using testsupport::RunResult;
+using testsupport::WriteFile;
+
+const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/gears/rux2";
+
+// Script lines, each after a pause long enough for it to be taken on its own: the menus and
+// the motion display discard keys typed ahead of them, and messages stay for up to a second
+// (virtual time: the pauses cost nothing).
+std::string Steps(const std::vector<std::string>& lines) {
+  std::string s = "wait 500\n";
+  for (const std::string& l : lines) s += l + "\nwait 1500\n";
+  return s;
+}
+
+class Rux2Run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kRux2)) GTEST_FAIL() << "not built: " << kRux2;
+  }
+  RunResult Run(const std::string& script) {
+    WriteFile(tmp_.dir() + "/script.txt", script);
+    return RunProgram(kRux2,
+                      {"VALVEGEAR_DISPLAY=headless", "VALVEGEAR_SCRIPT=" + tmp_.dir() + "/script.txt",
+                       "VALVEGEAR_DUMP_DIR=" + tmp_.dir() + "/out", "ASAN_OPTIONS=detect_leaks=0"},
+                      tmp_.dir());
+  }
+  std::vector<std::string> Dump(const std::string& name) {
+    return Lines(ReadFile(tmp_.dir() + "/out/" + name + ".txt"));
+  }
+  std::string DumpText(const std::string& name) { return ReadFile(tmp_.dir() + "/out/" + name + ".txt"); }
+  // The palette indices of a picture dump, row by row (empty when it cannot be read).
+  std::vector<uint8_t> Picture(const std::string& name) {
+    const std::string path = tmp_.dir() + "/out/" + name + ".png";
+    std::vector<uint8_t> pixels;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return pixels;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+      png_destroy_read_struct(&png, &info, nullptr);
+      std::fclose(f);
+      return {};
+    }
+    png_init_io(png, f);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    if (w == 640 && h == 350 && png_get_bit_depth(png, info) == 8 &&
+        png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
+      pixels.resize(640 * 350);
+      for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, pixels.data() + y * 640, nullptr);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return pixels;
+  }
+  testsupport::TempCwd tmp_;
+};
+
+int CountIndex(const std::vector<uint8_t>& p, int index, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += p[static_cast<std::size_t>(y) * 640 + x] == index;
+  return n;
+}
+
+bool Has(const std::vector<std::string>& rows, const std::string& text) {
+  for (const std::string& r : rows)
+    if (r.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(Rux2Run, StartUpScreenAndQuit) {
+  const RunResult r = Run("wait 500\ndump start\nkeys q\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Lines(r.out), std::vector<std::string>{"Press \"G\" to get report on graphics hardware"});
+  const std::vector<std::string> rows = Dump("start");
+  ASSERT_EQ(rows.size(), 25u);
+  const std::string bar = "═";
+  auto Frame = [](const std::string& inner) { return "║" + inner + std::string(77 - inner.size(), ' ') + "║ "; };
+  std::string top = "╔";
+  for (int i = 0; i < 32; ++i) top += bar;
+  top += " Main menu ";
+  for (int i = 0; i < 34; ++i) top += bar;
+  top += "╗ ";
+  EXPECT_EQ(rows[0], top);
+  EXPECT_EQ(rows[1], Frame(" Edit    Valve events    Draw motion    Movie    Transfer    Info    Quit"));
+  EXPECT_EQ(rows[17], Frame(" MainVersion 1.30 SubVersion 1.50  Release  80394"));
+  EXPECT_EQ(rows[18], Frame(" 80X87 coprocessor used if present:  8087 found"));
+  EXPECT_EQ(rows[19], Frame(" 3 button mouse found."));
+  EXPECT_EQ(rows[20].rfind("║ Approx Solution Time = ", 0), 0u) << rows[20];
+  EXPECT_EQ(rows[20].find(" Sec "), std::string("║ Approx Solution Time = 0.000").size()) << rows[20];
+  EXPECT_NE(rows[23].find("═ Walschaerts Valve Gear Model [Rux2] ═╝"), std::string::npos) << rows[23];
+  for (int i : {2, 10, 16, 21, 22}) EXPECT_EQ(rows[static_cast<std::size_t>(i)], Frame("")) << i;
+}
+
+TEST_F(Rux2Run, WithoutAMouseAndWithTheGraphicsReport) {
+  const RunResult r = Run("mouse none\nkeys g\nwait 500\nkeys x\nwait 500\ndump start\nkeys Q\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> out = Lines(r.out);
+  ASSERT_GE(out.size(), 2u);  // the prompt, then the report the G asked for
+  EXPECT_EQ(out[0], "Press \"G\" to get report on graphics hardware");
+  EXPECT_EQ(out[1], "Detected driver/mode= 9/ 2");
+  EXPECT_TRUE(Has(Dump("start"), "║ Mouse not found "));
+}
+
+TEST_F(Rux2Run, TheMainMenuCannotBeLeftButByQ) {
+  const RunResult r = Run(Steps({"key Esc", "dump esc", "keys x", "key Up", "dump up", "keys x",
+                                 "click right 300 100", "dump right", "keys x", "keys z",
+                                 "dump letter", "keys x", "key Return", "dump transfer",
+                                 "keys q", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* d : {"esc", "up", "right", "letter"}) {
+    EXPECT_TRUE(Has(Dump(d), " How to drive the menus ")) << d;
+    EXPECT_TRUE(Has(Dump(d), "SELECT  item with ACROSS arrows  <- ->      (or Spacebar).")) << d;
+  }
+  // Transfer is still the highlighted item: Return runs it
+  EXPECT_TRUE(Has(Dump("transfer"), " File transfer ")) << DumpText("transfer");
+}
+
+TEST_F(Rux2Run, TheHighlightFollowsEachAction) {
+  // after Valve events Return runs Edit; after Edit it runs Valve events; after Draw motion,
+  // Movie and Info it runs the same again
+  const RunResult r = Run(Steps({"keys v", "keys q", "key Return", "dump after_v", "key Esc",
+                                 "key Return", "dump after_e", "keys q", "keys d", "key Esc",
+                                 "key Return", "dump after_d", "key Esc", "keys i", "key Esc",
+                                 "key Return", "dump after_i", "key Esc", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("after_v"), " Edit menu ")) << DumpText("after_v");
+  EXPECT_TRUE(Has(Dump("after_e"), " Single    Family    Quit ")) << DumpText("after_e");
+  EXPECT_TRUE(Has(Dump("after_d"), "Press [Space] for help")) << DumpText("after_d");
+  EXPECT_TRUE(Has(Dump("after_i"), " User Manual ")) << DumpText("after_i");
+}
+
+TEST_F(Rux2Run, EditSheetsAndTheGearManual) {
+  const RunResult r = Run(Steps({"keys e", "keys m", "dump main", "key Esc", "keys g",
+                                 "dump geometry", "key Esc", "keys h", "dump manual", "keys f",
+                                 "dump chapter", "key Esc", "key Esc", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("main"), " Edit Current Variables ")) << DumpText("main");
+  EXPECT_TRUE(Has(Dump("geometry"), " Edit Geometry ")) << DumpText("geometry");
+  EXPECT_TRUE(Has(Dump("manual"), " Gear Reference Manual ")) << DumpText("manual");
+  EXPECT_TRUE(Has(Dump("manual"), "WALSCHAERTS VALVE GEAR MODEL [RUX2] - REFERENCE"));
+  EXPECT_TRUE(Has(Dump("chapter"), "(F). THE AUTOMATIC SETTING OF RETURN CRANK")) << DumpText("chapter");
+}
+
+TEST_F(Rux2Run, UserManualPagesAndChapters) {
+  const RunResult r = Run(Steps({"keys i", "dump page1", "key PgDn", "dump page2", "keys e",
+                                 "dump chapter", "key Home", "dump home", "key Esc", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> p1 = Dump("page1");
+  EXPECT_TRUE(Has(p1, " User Manual "));
+  EXPECT_TRUE(Has(p1, "VALVE GEAR SIMULATORS - USER MANUAL"));
+  EXPECT_TRUE(Has(p1, " KeyChar,Home,PgUp,PgDn, Esc to exit "));
+  EXPECT_FALSE(Has(Dump("page2"), "VALVE GEAR SIMULATORS - USER MANUAL"));
+  EXPECT_TRUE(Has(Dump("chapter"), "(E). THE MOTION DISPLAY")) << DumpText("chapter");
+  EXPECT_TRUE(Has(Dump("home"), "VALVE GEAR SIMULATORS - USER MANUAL"));
+}
+
+TEST_F(Rux2Run, SingleGearIndicatorDiagramAndListings) {
+  // the detailed listing turns a page a key; the keys left over do nothing in the menu
+  const RunResult r = Run(Steps({"keys v", "keys s", "dump single", "keys i", "dump ind",
+                                 "key Return", "keys 1", "dump list1", "key Esc", "keys m",
+                                 "dump valve", "keys x", "keys 2", "dump list2", "keys x",
+                                 "keys x", "keys x", "keys x", "keys x", "keys x", "key Esc",
+                                 "key Esc", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("single"), " Ind Diag    VMotion    VGear    List1    List2    Quit "));
+  const std::vector<uint8_t> ind = Picture("ind");
+  ASSERT_EQ(ind.size(), 640u * 350u);
+  // the pressure curves (pen 2) in the top-end frame and in the bottom-end frame
+  EXPECT_GT(CountIndex(ind, 2, 70, 60, 340, 300), 400);
+  EXPECT_GT(CountIndex(ind, 2, 345, 60, 620, 300), 400);
+  EXPECT_GT(CountIndex(ind, 1, 0, 0, 639, 349), 1000);  // frames, axes, texts
+  EXPECT_TRUE(Has(Dump("list1"), " Summary Event Listing ")) << DumpText("list1");
+  EXPECT_TRUE(Has(Dump("list1"), "Steam on          0                 360                0.319"));
+  EXPECT_TRUE(Has(Dump("list2"), " Detailed Listing "));
+  EXPECT_TRUE(Has(Dump("list2"), "   0          0              0           0.319"));
+  const std::vector<uint8_t> valve = Picture("valve");
+  ASSERT_EQ(valve.size(), 640u * 350u);
+  EXPECT_GT(CountIndex(valve, 1, 70, 60, 620, 300), 1000);
+}
+
+TEST_F(Rux2Run, GearFamily) {
+  const RunResult r = Run(Steps({"keys v", "keys f", "dump sheet", "key Esc", "dump estimate",
+                                 "keys y", "dump menu", "keys l", "dump list", "key Esc",
+                                 "keys i", "dump ind", "keys x", "key Esc", "key Esc", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("sheet"), "Number of curves        8"));
+  EXPECT_TRUE(Has(Dump("estimate"), "Press \"Q\" to exit or any key to proceed..."));
+  EXPECT_TRUE(Has(Dump("menu"), " Ind Diag    Events    VGear    List    Quit "));
+  const std::vector<std::string> list = Dump("list");
+  for (const char* g : {"║ 0.10 ", "║ 0.23 ", "║ 0.36 ", "║ 0.49 ", "║ 0.61 ", "║ 0.74 ", "║ 0.87 ", "║ 1.00 "})
+    EXPECT_TRUE(Has(list, g)) << g;
+  const std::vector<uint8_t> ind = Picture("ind");
+  ASSERT_EQ(ind.size(), 640u * 350u);
+  EXPECT_GT(CountIndex(ind, 2, 70, 60, 340, 300), 1500);  // eight diagrams over each other
+}
+
+TEST_F(Rux2Run, MotionDisplayKeysLastBeyondTheDisplay) {
+  // a whole turn in steps of pi/4, then the x range zoomed out and in: the sheets show the
+  // crank angle and the range the display left
+  const RunResult r = Run(Steps({"keys d", "dump first", "key Right", "key Right", "key Right",
+                                 "key Right", "key Right", "key Right", "key Right",
+                                 "key Right", "dump turned", "keys 1", "keys 2", "key Esc",
+                                 "keys e", "keys m", "dump main", "key Esc", "keys o",
+                                 "dump other", "key Esc", "key Esc", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<uint8_t> first = Picture("first"), turned = Picture("turned");
+  ASSERT_EQ(first.size(), 640u * 350u);
+  ASSERT_EQ(turned.size(), 640u * 350u);
+  // the same position after a whole turn, but now with the crank status line at the top
+  EXPECT_EQ(CountIndex(first, 1, 20, 10, 300, 14), 0);
+  EXPECT_GT(CountIndex(turned, 1, 20, 10, 300, 14), 50);
+  EXPECT_EQ(CountIndex(first, 1, 0, 40, 639, 349), CountIndex(turned, 1, 0, 40, 639, 349));
+  EXPECT_TRUE(Has(Dump("main"), "CrankAngle          360.0")) << DumpText("main");
+  // -2 .. 11 becomes 21/25 as wide about 4.5: -0.96 .. 9.96
+  const std::string other = DumpText("other");
+  EXPECT_NE(other.find("-0.96"), std::string::npos) << other;
+  EXPECT_NE(other.find("9.96"), std::string::npos) << other;
+}
+
+TEST_F(Rux2Run, SaveAndRestoreAModelFile) {
+  // a model with a zoomed-out x range saved as "mine", then restored by a fresh run
+  const RunResult save = Run(Steps({"keys d", "keys 1", "key Esc", "keys t", "keys s",
+                                    "keys mine", "key Return", "keys q", "keys q"}));
+  EXPECT_EQ(save.status, 0) << save.err;
+  ASSERT_TRUE(std::filesystem::exists(tmp_.dir() + "/mine.lo2"));
+  EXPECT_EQ(std::filesystem::file_size(tmp_.dir() + "/mine.lo2"), 556u);
+  const RunResult restore = Run(Steps({"keys t", "keys r", "dump pick", "key Right",
+                                       "key Return", "dump restored", "keys q", "keys e",
+                                       "keys o", "dump other", "key Esc", "key Esc", "keys q"}));
+  EXPECT_EQ(restore.status, 0) << restore.err;
+  EXPECT_TRUE(Has(Dump("pick"), "mine.lo2")) << DumpText("pick");
+  EXPECT_TRUE(Has(Dump("restored"), "File: mine.lo2")) << DumpText("restored");
+  const std::string other = DumpText("other");
+  EXPECT_NE(other.find("-4.60"), std::string::npos) << other;  // -2 - 13/5
+  EXPECT_NE(other.find("13.60"), std::string::npos) << other;  // 11 + 13/5
+}
+
+TEST_F(Rux2Run, ByMouse) {
+  // clicks on the main menu's items (row 2), a right click to leave each screen; in the
+  // motion display a left click steps the crank forward
+  auto Click = [](const char* button, int col, int row) {
+    return std::string("click ") + button + " " + std::to_string((col - 1) * 8 + 3) + " " +
+           std::to_string((row - 1) * 8 + 4);
+  };
+  const RunResult r = Run(Steps({Click("left", 4, 2), "dump edit", Click("right", 10, 10),
+                                 Click("left", 62, 2), "dump info", Click("right", 10, 10),
+                                 Click("left", 36, 2), "click left 300 100", "dump motion",
+                                 "key Esc", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("edit"), " Edit menu ")) << DumpText("edit");
+  EXPECT_TRUE(Has(Dump("info"), " User Manual ")) << DumpText("info");
+  const std::vector<uint8_t> motion = Picture("motion");
+  ASSERT_EQ(motion.size(), 640u * 350u);
+  EXPECT_GT(CountIndex(motion, 1, 20, 10, 300, 14), 50);  // the status line after the click
+}
+
+}  // namespace
