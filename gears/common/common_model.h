@@ -35,10 +35,10 @@ struct CommonModel {
   double Clearance = 0;        // clearance volume, per cent of stroke
   double ExhaustPressure = 0;
   double InsideAdm = 0;        // 0 or more: inside admission (events); above 0 in setretcrank
+  double Forward = 1;          // direction of running: 0 or more forward, below 0 backward
   GraphRange SavedGraphRange;  // the graph range that belongs to the model
 
   // Settings and run-time values (not stored in the record).
-  double Forward = 1;            // 0 or more runs forward (derived by SetupGear)
   double AutoSetting = -1;       // above 0: automatic setting on (Walschaerts models only)
   double WheelLift = 0;
   double WheelDisplacement = 0;

@@ -68,3 +68,27 @@ TEST_F(Rux2Test, MovieRunsUntilEscapeAndRestoresTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rux2Test, MovieStopsOnAMouseButton) {
+  geartest::StartMachine("wait 500\nclick left 100 100\n", /*with_mouse=*/true);
+  rux2::S = rux2::State{};
+  rux2::InitGearModel();
+  glib4::Glib = glib4::Glib4State{};
+  ASSERT_TRUE(mouse::MousePresent());
+  Frames = 0;
+  ClockSeen.clear();
+  AnglesSeen.clear();
+  ActiveSeen.clear();
+  VisualSeen.clear();
+  gearcommon::RunMovie(CountingHooks());
+  EXPECT_FALSE(gfx::InGraphics());
+  ASSERT_GT(Frames, 2);
+  // The frame under way when the button went down is the last one: none after 500 ms but it.
+  int After = 0;
+  for (long long t : ClockSeen) After += t >= 500;
+  EXPECT_LE(After, 1);
+}
+
+}  // namespace
