@@ -132,7 +132,7 @@ void DrawShadow(const WindRec& W) {
 void WindProm(WindRec& W, int X, int Y, int Width, int Height, int SetNo) {
   W.SavedColours = Colours;
   if (ColourScreen) {
-    const int set = (SetNo < 0 ? -SetNo : SetNo) % 9;
+    const long long set = (SetNo < 0 ? -static_cast<long long>(SetNo) : SetNo) % 9;
     Colours = ColourSets[static_cast<std::size_t>(set)];
   }
   // The frame lies one cell outside the inner area and must stay on the screen.

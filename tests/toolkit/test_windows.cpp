@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "platform/backend.h"  // to put a key and a press in at once
@@ -112,6 +113,7 @@ TEST(Windows, SetNumbersAndTheMonoScreen) {
       {3, 9, windows::ColourSets[0], true},  {3, 10, windows::ColourSets[1], true},
       {3, -3, windows::ColourSets[3], false}, {3, 8, windows::ColourSets[8], true},
       {7, 4, windows::MonoColours, true},    {7, -6, windows::MonoColours, false},
+      {3, std::numeric_limits<int>::min(), windows::ColourSets[2], false},  // 2^31 mod 9
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " set " << c.set_no);
@@ -149,6 +151,13 @@ TEST(Windows, FrameOnTheLastRowAndColumnStaysOnTheScreen) {
     const auto before = Snapshot();
     WindRec w;
     windows::WindProm(w, c.x, c.y, c.width, c.height, 0);
+    // All four corners, before the title and the long footer write over the frame; the corner
+    // at (80,25) is written without scrolling the screen.
+    EXPECT_EQ(CharAt(w.X1 - 1, w.Y1 - 1), 0xC9);
+    EXPECT_EQ(CharAt(w.X2 + 1, w.Y1 - 1), 0xBB);
+    EXPECT_EQ(CharAt(w.X1 - 1, w.Y2 + 1), 0xC8);
+    EXPECT_EQ(CharAt(w.X2 + 1, w.Y2 + 1), 0xBC);
+    EXPECT_EQ(AttrAt(w.X2 + 1, w.Y2 + 1), Attr(14, 1));
     if (c.y2 == 24 && w.X2 + 2 <= 80) {
       // The right shadow runs to row 25; there is no bottom shadow row.
       EXPECT_EQ(AttrAt(w.X2 + 2, 25), 0x08);
@@ -159,9 +168,7 @@ TEST(Windows, FrameOnTheLastRowAndColumnStaysOnTheScreen) {
     EXPECT_EQ(w.Y1, c.y1);
     EXPECT_EQ(w.X2, c.x2);
     EXPECT_EQ(w.Y2, c.y2);
-    EXPECT_EQ(CharAt(w.X1 - 1, w.Y1 - 1), 0xC9);
-    EXPECT_EQ(CharAt(w.X2 + 1, w.Y1 - 1), 0xBB);
-    EXPECT_EQ(CharAt(w.X1 - 1, w.Y2 + 1), 0xC8);
+    EXPECT_EQ(CharAt(w.X1 - 1, w.Y1 - 1), 0xC9);  // the title redrew the frame
     EXPECT_EQ(CharAt(w.X2 + 1, w.Y1 - 1), 0xBB);
     // The long footer starts at X1 and is cut at the screen's edge, never wrapping.
     EXPECT_EQ(CharAt(w.X1, w.Y2 + 1), ' ');
@@ -273,6 +280,21 @@ TEST(Windows, CursorOffAndOnToggleBitFive) {
   windows::CursorOn();
   plat::GetCursorShape(s, e);
   EXPECT_EQ(s, 6);
+}
+
+TEST(Mouse, ResetFindsTheDriverOrLeavesTheButtonCount) {
+  for (const bool with_mouse : {false, true}) {
+    SCOPED_TRACE(with_mouse ? "driver" : "no driver");
+    StartToolkit("", with_mouse);
+    mouse::MouseInit();
+    EXPECT_FALSE(mouse::MousePresent());
+    bool found = !with_mouse;
+    int buttons = 7;
+    mouse::MouseReset(found, buttons);
+    EXPECT_EQ(found, with_mouse);
+    EXPECT_EQ(mouse::MousePresent(), with_mouse);
+    EXPECT_EQ(buttons, with_mouse ? 3 : 7);  // no driver: not called, the count left alone
+  }
 }
 
 // ---------------------------------------------------------------- keys and clicks
