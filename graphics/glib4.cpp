@@ -128,6 +128,7 @@ void OpenGraphics() {
   }
   Glib.PenX = 0;
   Glib.PenY = MaxY();
+  Glib.PenLost = false;
   Glib.PageScaleX = static_cast<double>(MaxX()) / 140.0;
   Glib.PageScaleY = static_cast<double>(MaxY()) / 100.0;
   gfx::SetTextJustify(gfx::LeftText, gfx::BottomText);
@@ -203,6 +204,7 @@ void ScreenToWorld(uint16_t SX, uint16_t SY, double& X, double& Y) {
 
 void MovePage(uint16_t X, uint16_t Y) {
   PageToScreen(X, Y, Glib.PenX, Glib.PenY);
+  Glib.PenLost = false;
   gfx::MoveTo(Glib.PenX, Glib.PenY);
 }
 
@@ -385,6 +387,8 @@ void ArcW(double CX, double CY, double R, double A1, double A2) {
     Glib.PenLost = true;
     return;
   }
+  // The radius in whole pixels picks the step. A negative product counts as large; so does a
+  // radius beyond the 16-bit range, which is not wrapped round to a small number.
   const double n = Rnd(R * Glib.ScaleX);
   const double step = (n >= 0.0 && n < 50.0) ? 1.0 : 0.15;
   const double lo = std::min(A1, A2), hi = std::max(A1, A2);
@@ -533,6 +537,7 @@ void DrawAxis(bool Vertical, std::string_view Title) {
   SetTextDir(0);
   Glib.PenX = static_cast<uint16_t>(gfx::GetX());
   Glib.PenY = static_cast<uint16_t>(gfx::GetY());
+  Glib.PenLost = false;
 }
 
 }  // namespace glib4

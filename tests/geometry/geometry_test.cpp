@@ -211,6 +211,15 @@ TEST(LineCircle, SteepGuideOfTheWeighShaftAtMidGear) {
     EXPECT_NEAR(Other.X, 350.0000, 1e-3);  // the slope 1e6 stand-in for a vertical line
     EXPECT_NEAR(Other.Y, -118.3216, 1e-3);
     EXPECT_LE(P1.X, P2.X);
+    // On through the lever (the rod pin 35 from B towards the eccentric centre) and the valve
+    // rod (368.3 to the valve line 63 above the gudgeon at the origin) to the raw valve
+    // displacement of the example gear.
+    const Point L = Pt(B.X + (Lever.Centre.X - B.X) * 35 / 120,
+                       B.Y + (Lever.Centre.Y - B.Y) * 35 / 120);
+    geom::LineCircle(Circ(368.3, L), Ln(Pt(0, 63), Pt(1, 63)), P1, P2, n);
+    ASSERT_EQ(n, 2);
+    const Point& V = geom::Distance(P1, Pt(0, 0)) < geom::Distance(P2, Pt(0, 0)) ? P1 : P2;
+    EXPECT_NEAR(V.X + 17.681, 5.803, 5e-4);
   }
   EXPECT_NE(RoundTo39FractionBits(kPi / 2), kPi / 2);
 }

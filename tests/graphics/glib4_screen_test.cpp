@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -260,6 +261,14 @@ TEST_F(Glib4Screen, NonFiniteWorldPointsDrawNothing) {
   LineW(130, 100);  // the pen is good again
   EXPECT_EQ(Pixel(166, 214), 1);
   EXPECT_EQ(Pixel(176, 214), 1);
+
+  // A pen placed in page units after a lost point draws again.
+  ClearPage();
+  LineW(kNaN, 0);
+  MovePage(20, 20);  // pixel (91, 279)
+  LineW(100, 100);   // pixel (146, 214)
+  EXPECT_EQ(Pixel(91, 279), 1);
+  EXPECT_EQ(Pixel(146, 214), 1);
 }
 
 TEST_F(Glib4Screen, ArcStepsAtTheFiftyPixelBoundary) {
@@ -437,6 +446,78 @@ TEST_F(Glib4Screen, AxisTicksLabelsAndGrid) {
   Glib.WorldX2 = Glib.WorldX1;
   DrawAxis(false, "");
   EXPECT_EQ(CountPixels(), 0);
+}
+
+// Both axes with titles and grid, against the same picture drawn directly on the device from
+// the figures worked out by hand: ticks 8 pixels long into the frame, x labels centred under
+// their ticks standing 10 pixels below the frame, y labels written upwards from half their
+// length below the tick and a tenth of their length left of the frame, titles 19 pixels out,
+// grid lines dotted from each tick's foot (none for a tick beside the frame).
+TEST_F(Glib4Screen, AxesDrawExactlyTheirTicksLabelsTitlesAndGrid) {
+  SetFrame(10, 10, 110, 90);           // 46, 502, 314, 35
+  SetWorld(-2, -1.375, 2, 3.125);      // 114 and -62 pixels per unit
+  SetGrid(true);
+  DrawAxis(false, "Crank angle");
+  EXPECT_EQ(Glib.PenX, 318);  // after the title, with the device's point
+  EXPECT_EQ(Glib.PenY, 333);
+  EXPECT_EQ(gfx::GetX(), 318);
+  DrawAxis(true, "Pressure");
+  EXPECT_EQ(Glib.PenX, 27);  // upward text leaves the device's point where it began
+  EXPECT_EQ(Glib.PenY, 206);
+  gfx::TextSettings ts;
+  gfx::GetTextSettings(ts);
+  EXPECT_EQ(ts.direction, gfx::HorizDir);
+  EXPECT_EQ(gfx::GetColor(), 1);
+
+  SetActive(1);
+  ClearPage();
+  gfx::SetLineStyle(gfx::SolidLn, 0, 0);
+  gfx::Rectangle(46, 35, 502, 314);
+  const auto dotted = [](int x1, int y1, int x2, int y2) {
+    gfx::SetLineStyle(gfx::DottedLn, 0, 0);
+    gfx::Line(x1, y1, x2, y2);
+    gfx::SetLineStyle(gfx::SolidLn, 0, 0);
+  };
+  const auto text = [](int x, int y, const char* s) {
+    gfx::MoveTo(x, y);
+    gfx::OutText(s);
+  };
+  const struct {
+    int px;
+    const char* label;
+  } xs[] = {{46, "-2.0"}, {103, "-1.5"}, {160, "-1.0"}, {217, "-0.5"}, {274, "0.0"},
+            {331, "0.5"}, {388, "1.0"},  {445, "1.5"},  {502, "2.0"}};
+  for (const auto& t : xs) {
+    gfx::Line(t.px, 314, t.px, 306);
+    dotted(t.px, 314, t.px, 35);
+    text(t.px - int(std::strlen(t.label)) * 4, 324, t.label);
+  }
+  text(230, 333, "Crank angle");
+  gfx::SetTextStyle(0, gfx::VertDir, 1);
+  const struct {
+    int py;
+    const char* label;
+  } ys[] = {{322, "-1.5"}, {291, "-1.0"}, {260, "-0.5"}, {229, "0.0"}, {198, "0.5"},
+            {167, "1.0"},  {136, "1.5"},  {105, "2.0"},  {74, "2.5"},  {43, "3.0"}};
+  for (const auto& t : ys) {
+    gfx::Line(46, t.py, 54, t.py);
+    if (t.py <= 314) dotted(46, t.py, 502, t.py);
+    const int len = int(std::strlen(t.label));
+    text(len == 4 ? 43 : 44, t.py + len * 4, t.label);
+  }
+  text(27, 206, "Pressure");
+  gfx::SetTextStyle(0, gfx::HorizDir, 1);
+
+  const uint8_t* drawn = gfx::PagePixels(0);
+  const uint8_t* want = gfx::PagePixels(1);
+  int differ = 0, first = -1;
+  for (int i = 0; i < gfx::kWidth * gfx::kHeight; ++i)
+    if (drawn[i] != want[i]) {
+      ++differ;
+      if (first < 0) first = i;
+    }
+  EXPECT_EQ(differ, 0) << "first at (" << first % gfx::kWidth << "," << first / gfx::kWidth << ")";
+  EXPECT_GT(CountPixels(), 2000);  // page 1 holds the whole picture
 }
 
 // A framed plot with both axes, titles, grid, clipped lines, an arc, a circle and markers.
