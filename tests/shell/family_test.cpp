@@ -176,3 +176,45 @@ TEST(GearFamily, ImproperGearsAreNotIndexed) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vetest;
+
+// Pixels of the event curves' pens (2 to 5) in a page rectangle.
+int CurvePixels(double x1, double y1, double x2, double y2) {
+  int n = 0;
+  for (int pen = 2; pen <= 5; ++pen) n += CountInPage(x1, y1, x2, y2, pen);
+  return n;
+}
+
+TEST(GearFamily, PlotsOfAFamilyWithAndWithoutImproperGears) {
+  // Defaults with Gear 0.4: gears 0.1 to 1.0. With the short travel below 0.3 the first two
+  // gears have improper events: their points are left out of the event plot, and their
+  // indicator diagrams say so.
+  for (const double shortBelow : {-1.0, 0.3}) {
+    SCOPED_TRACE(shortBelow);
+    const bool improper = shortBelow > 0;
+    StartShell(Steps({"key Esc", "key Space", "keys E", "key Return", "keys Q"}));
+    Fake.ShortTravelBelow = shortBelow;
+    shell::GearFamily();
+    // The event plot: frame page (10, 6) to (100, 86), gear 0.1 on the bottom edge and 1.0 on
+    // the top edge; gear 0.3 lies at page y 23.8, gear 0.357 at 28.8.
+    EXPECT_EQ(CurvePixels(10.5, 6.5, 99.5, 22) > 0, !improper);
+    EXPECT_GT(CurvePixels(10.5, 30, 99.5, 85.5), 100);
+    // Every curve reaches the top edge (gear n), where its label is written above the frame.
+    EXPECT_GT(CurvePixels(10.5, 84, 99.5, 85.9), 8);
+    EXPECT_GT(CurvePixels(10, 86.5, 100, 100), 50);
+
+    StartShell(Steps({"key Esc", "key Space", "keys I", "key Return", "keys Q"}));
+    Fake.ShortTravelBelow = shortBelow;
+    shell::GearFamily();
+    EXPECT_GT(CountInPage(40, 95, 75, 97.5), 20);  // "Gear range  0.1 to  1.0"
+    EXPECT_EQ(CountInPage(0, 90, 14, 92.5) > 0, improper);  // "Meaningless indicator ..."
+    EXPECT_GT(CountInPage(15, 12, 75, 80, 2), 300);  // the pressure curves, pen 2
+    EXPECT_EQ(state::Global.Gear, 0.4);
+    EXPECT_EQ(plat::HeapMarkNow(), 0u);
+  }
+}
+
+}  // namespace

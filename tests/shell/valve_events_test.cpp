@@ -119,6 +119,53 @@ TEST(ValveEventsMenu, PlotWaitKeys) {
   EXPECT_FALSE(gfx::InGraphics());
 }
 
+TEST(ValvePositionPlot, HalvesOfAnOddRevolutionAndTheTexts) {
+  // 61 steps: the left frame shows steps 0 to 30 (piston 0 to 100 %), the right frame steps 30
+  // to 61 with the piston read from 100 at its left edge. The valve rests at 0.25 except for
+  // a jump to 1.75 at step 31 (piston 96.8 %), which belongs to the right frame only.
+  shell::StepArray Percent{}, Disps{};
+  const int N = 61;
+  for (int i = 0; i <= N; ++i) {
+    Percent[i] = i <= 30 ? 100.0 * i / 30 : 100.0 * (N - i) / 31;
+    Disps[i] = 0.25;
+  }
+  Disps[31] = 1.75;
+  shell::EventRecord E;
+  E.PortSpacing = 3.0;  // ports at +-1.5 and +-2: world y -4 to 4
+  E.PortWidth = 0.5;
+  E.BobbinSpacing = 2.0;  // bobbin edges 1 and 2.1 either side of the valve: 3.85 at the jump
+  E.BobbinWidth = 1.1;
+  E.TopStmOn = 0;
+  E.TopStmOff = 20;  // admission 66.7 % at both ends
+  E.BotStmOn = 30;
+  E.BotStmOff = 51;
+  E.TopExhOn = E.TopExhOff = E.BotExhOn = E.BotExhOff = 10;
+  struct Case {
+    bool improper;
+    int texts;  // lit pixels expected in each text row: some, or none
+  };
+  for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+    SCOPED_TRACE(c.improper);
+    StartShell("wait 100\nkey Return\n");
+    E.Improper = c.improper;
+    shell::PlotValvePosition(Percent, Disps, E, N);
+    EXPECT_FALSE(gfx::InGraphics());
+    // The picture stays on the page after the plot: world y 3.1 to 3.5 is page 74.35 to 77.75;
+    // piston 90 to 99.5 % is page 69 to 74.7 on the left, 75.3 to 81 on the right.
+    EXPECT_EQ(CountInPage(69, 74.5, 74.5, 77.5), 0);
+    EXPECT_GT(CountInPage(75.5, 74.5, 81, 77.5), 4);
+    // The four bobbin edges at rest cross both frames at mid-travel (clear of the grid and
+    // the port edges).
+    for (const double y : {1.25, -0.75, 2.35, -1.85}) {
+      EXPECT_GT(CountInPage(40, 46 + 8.5 * y - 0.4, 50, 46 + 8.5 * y + 0.4), 10) << y;
+      EXPECT_GT(CountInPage(100, 46 + 8.5 * y - 0.4, 110, 46 + 8.5 * y + 0.4), 10) << y;
+    }
+    // "Gear", "Top port admission", "Bot port admission" only while the events are proper.
+    for (const double y : {95.0, 90.0, 85.0})
+      EXPECT_EQ(CountInPage(15, y, 60, y + 2.5) > 20, c.texts > 0) << y;
+  }
+}
+
 TEST(IndicatorDiagram, CurvesTextsAndClamping) {
   StartShell("");
   Revolution R;
