@@ -161,11 +161,11 @@ void ShowCursorPos(int X, int Y) {
   glib4::ShowStatus("Cursor at " + Fixed(wx, 8, 3) + Fixed(wy, 8, 3));
 }
 
-// Keeps the cross-hair where the arrow keys may take it: whole on the screen.
+// Keeps the cross-hair's centre on the screen wherever the mouse reports the pointer; near an
+// edge the exclusive-or put of the cross-hair is clipped by the device.
 void KeepCrossOnScreen(Cursor& C) {
-  const int maxx = glib4::MaxX(), maxy = glib4::MaxY();
-  C.X = std::clamp(C.X, std::min(C.CrossWidth, maxx), std::max(maxx - C.CrossWidth, 0));
-  C.Y = std::clamp(C.Y, std::min(C.CrossHeight, maxy), std::max(maxy - C.CrossHeight, 0));
+  C.X = std::clamp(C.X, 0, static_cast<int>(glib4::MaxX()));
+  C.Y = std::clamp(C.Y, 0, static_cast<int>(glib4::MaxY()));
 }
 
 void CursorMode() {

@@ -3,6 +3,7 @@
 // letter its joints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -173,8 +174,6 @@ TEST(MotionDisplay, CursorModeKeepsTheCrossHairOnTheScreen) {
         "Esc"}, 639 - 16, 349 - 16},
       {"PgDn halves the step, at least 1",
        {"C", "PgDn", "PgDn", "PgDn", "PgDn", "PgDn", "Down", "Right", "Esc", "A", "Esc"}, 320, 175},
-      {"a click past the corner stops short of it",
-       {"C", "click left 639 349", "Esc", "A", "Esc"}, 639 - 16, 349 - 16},
       {"a left click moves the cross-hair, a right click leaves there",
        {"C", "click left 200 60", "click right 100 100", "A", "Esc"}, 100, 100},
   };
@@ -194,6 +193,31 @@ TEST(MotionDisplay, CursorModeKeepsTheCrossHairOnTheScreen) {
               c.x == 639 - 16)
         << c.what << ": the corner where the cross-hair was made is cleared";
     EXPECT_EQ(Log.Angles.size(), 1u) << c.what;  // cursor mode solves nothing
+  }
+}
+
+// A click goes where the pointer is, edges included: the cross-hair is cut at the screen's
+// edge, and the read-out is that of the pixel clicked.
+TEST(MotionDisplay, CursorModeClickNearAnEdgePutsTheCrossHairThere) {
+  struct Case {
+    const char* what;
+    const char* click;
+    int x, y;
+    int vertical, horizontal;  // pixels of each stroke left on the screen
+  } cases[] = {
+      {"near the top edge", "click left 320 3", 320, 3, 12, 17},
+      {"on the bottom right corner", "click left 639 349", 639, 349, 9, 9},
+  };
+  for (const Case& c : cases) {
+    shellb_fake::Start(Keys({"C", c.click, "Esc", "A", "Esc"}));
+    g_picture.clear();
+    Log.OnAnnotate = [&] { TakePicture(); };
+    shell::DrawMotion();
+    ASSERT_FALSE(g_picture.empty()) << c.what;
+    const int y1 = std::max(c.y - 8, 0), y2 = std::min(c.y + 8, gfx::kHeight - 1);
+    const int x1 = std::max(c.x - 8, 0), x2 = std::min(c.x + 8, gfx::kWidth - 1);
+    EXPECT_EQ(InkIn(c.x, y1, c.x, y2), c.vertical) << c.what;
+    EXPECT_EQ(InkIn(x1, c.y, x2, c.y), c.horizontal) << c.what;
   }
 }
 
