@@ -150,6 +150,18 @@ TEST_F(Rux2Run, TheHighlightFollowsEachAction) {
   EXPECT_TRUE(Has(Dump("after_i"), " User Manual ")) << DumpText("after_i");
 }
 
+TEST_F(Rux2Run, LeavingTheEditMenuAtOnceMarksTheModelUnsaved) {
+  // a fresh model counts as saved: Restore goes straight to the pick; after Edit left with
+  // Escape at once, Restore warns first
+  const RunResult r = Run(Steps({"keys t", "keys r", "dump fresh", "keys q", "keys e", "key Esc",
+                                 "keys t", "keys r", "dump edited", "key Return", "keys q",
+                                 "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("fresh"), " File transfer ")) << DumpText("fresh");
+  EXPECT_FALSE(Has(Dump("fresh"), "WARNING! Current data not saved.")) << DumpText("fresh");
+  EXPECT_TRUE(Has(Dump("edited"), "     WARNING! Current data not saved.")) << DumpText("edited");
+}
+
 TEST_F(Rux2Run, EditSheetsAndTheGearManual) {
   const RunResult r = Run(Steps({"keys e", "keys m", "dump main", "key Esc", "keys g",
                                  "dump geometry", "key Esc", "keys h", "dump manual", "keys f",
