@@ -2,10 +2,13 @@
 // own, the start-up report rows and the menu help window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "main_fake_model.h"
+#include "platform/backend.h"
+#include "platform/graphics_device.h"
 #include "shell/main_body.h"
 
 namespace {
@@ -88,6 +91,43 @@ TEST_F(MainBody, MenuHelpWindowWaitsForAKeyOrAClickAndRestoresTheScreen) {
     // the text starts in column 5, the window's first inner column
     EXPECT_EQ(rows[5].find("SELECT"), rows[5].find("║") + 3);
     EXPECT_EQ(shellb_fake::RowText(1), before) << ending;
+  }
+}
+
+// Every end of the program goes through the exit handler, which leaves graphics mode: an
+// ordinary Q, a graphics start that fails (exit code 0) and a run whose input ends while the
+// motion display shows its picture. A handler installed before the main body runs after the
+// shell's own and reports the mode it finds.
+TEST(MainBodyDeathTest, EveryEndLeavesGraphicsMode) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* what;
+    const char* script;
+    bool failing_graphics;
+    int code;
+    const char* stderr_text;
+  } cases[] = {
+      {"Q", "wait 500\nkeys q\n", false, 0, "text mode at the end"},
+      {"a graphics start that fails", "wait 500\nkeys d\nwait 1500\nkeys q\n", true, 0,
+       "text mode at the end"},
+      {"input used up in the motion display", "wait 500\nkeys d\nwait 1500\n", false, 2,
+       "input script exhausted\ntext mode at the end"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          shellb_fake::Start(c.script);
+          shell::SetTimeOfDay(shellb_fake::TestClock);
+          Log.SolutionHundredths = 50;
+          gfx::InjectInitFailure(c.failing_graphics);
+          plat::AddExitHandler([] {
+            std::fputs(plat::InGraphicsMode() ? "graphics mode at the end\n" : "text mode at the end\n",
+                       stderr);
+          });
+          shell::ShellMain(shellb_fake::Model(), shell::Program());
+        },
+        ::testing::ExitedWithCode(c.code), c.stderr_text)
+        << c.what;
   }
 }
 
