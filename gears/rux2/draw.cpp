@@ -66,10 +66,11 @@ void DrawGear() {
   glib4::SetPen(1);
   glib4::DrawAxis(false, "");
   glib4::DrawAxis(true, "");
-  // The text stands on its current point: one text height down from the page's top edge, so
-  // that the description is inside the page rather than cut off above it.
+  // The text stands on its current point: moved down so that its top row is the page's top
+  // pixel row, inside the page rather than cut off above it, and clear of the status line
+  // that the motion display writes just below it.
   glib4::MovePage(0, 100);
-  glib4::PMoveRel(0, static_cast<int16_t>(glib4::TextH(m.Common.Description)));
+  glib4::PMoveRel(0, static_cast<int16_t>(glib4::TextH(m.Common.Description) - 1));
   glib4::GText(m.Common.Description);
   glib4::MovePage(0, 0);
 }
