@@ -12,23 +12,14 @@
 #include "toolkit/sheet.h"
 #include "toolkit/state.h"
 #include "toolkit/windows.h"
+#include "tests/support/headless_start.h"
 
 namespace geartest {
 
 inline void StartMachine(const std::string& script = "", bool with_mouse = false) {
-  backend::InstallHeadlessForTest((with_mouse ? "" : "mouse none\n") + script,
-                                  ::testing::TempDir());
-  plat::SetVideoMode(3);
-  plat::HeapSetSize(plat::kDefaultHeapBytes);
-  plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
+  testsupport::StartHeadlessText((with_mouse ? "" : "mouse none\n") + script,
+                                 ::testing::TempDir());
   state::GlobalStateInit();
-  windows::TextWinInit();
-  mouse::MouseInit();
-  bool found = false;
-  int buttons = 0;
-  mouse::MouseReset(found, buttons);
-  menu::MenuInit();
-  sheet::SheetInit();
 }
 
 // Characters of screen row `row`, columns `from` to `to` (1-based, inclusive).

@@ -24,6 +24,7 @@
 #include "toolkit/sheet.h"
 #include "toolkit/state.h"
 #include "toolkit/windows.h"
+#include "tests/support/headless_start.h"
 
 namespace shellb_fake {
 
@@ -116,17 +117,7 @@ inline std::string DumpDir() {
 // A program's start on a headless backend reading `script` (without a mouse driver when it
 // begins with "mouse none"), with the fake model bound and a plain working range.
 inline void Start(const std::string& script) {
-  backend::InstallHeadlessForTest(script, DumpDir());
-  plat::SetVideoMode(3);
-  plat::HeapSetSize(plat::kDefaultHeapBytes);
-  plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
-  windows::TextWinInit();
-  mouse::MouseInit();
-  bool found = false;
-  int buttons = 0;
-  mouse::MouseReset(found, buttons);
-  menu::MenuInit();
-  sheet::SheetInit();
+  testsupport::StartHeadlessText(script, DumpDir());
   Log = Calls{};
   shell::BindModel(Model());
   shell::BindProgram({"Fake Valve Gear Model [Fake]", ".lo0", 1.5, "zz9none.txt"});

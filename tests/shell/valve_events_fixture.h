@@ -25,6 +25,7 @@
 #include "toolkit/sheet.h"
 #include "toolkit/state.h"
 #include "toolkit/windows.h"
+#include "tests/support/headless_start.h"
 
 namespace vetest {
 
@@ -133,20 +134,10 @@ inline std::string DumpDir() {
 // Gear 0.4, 60 steps and 0.1 s per solution.
 inline void StartShell(const std::string& script, bool with_mouse = false) {
   std::filesystem::create_directories(DumpDir());
-  backend::InstallHeadlessForTest((with_mouse ? "" : "mouse none\n") + script, DumpDir());
-  plat::SetVideoMode(3);
-  plat::HeapSetSize(plat::kDefaultHeapBytes);
-  plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
+  testsupport::StartHeadlessText((with_mouse ? "" : "mouse none\n") + script, DumpDir());
   state::GlobalStateInit();
   glib4::Glib = glib4::Glib4State{};
   gfx::RegisterDriver();
-  windows::TextWinInit();
-  mouse::MouseInit();
-  bool found = false;
-  int buttons = 0;
-  mouse::MouseReset(found, buttons);
-  menu::MenuInit();
-  sheet::SheetInit();
   Fake = FakeState{};
   shell::BindModel(FakeModel());
   shell::ValveEvents = shell::ValveEventsState{};

@@ -14,6 +14,7 @@
 #include "toolkit/menu.h"
 #include "toolkit/mouse.h"
 #include "toolkit/windows.h"
+#include "tests/support/headless_start.h"
 
 namespace tktest {
 
@@ -25,16 +26,8 @@ inline std::string DumpDir() {
 
 // Starts the toolkit on a headless backend reading `script`; without a mouse driver when asked.
 inline void StartToolkit(const std::string& script, bool with_mouse = true, int video_mode = 3) {
-  backend::InstallHeadlessForTest((with_mouse ? "" : "mouse none\n") + script, DumpDir());
-  plat::SetVideoMode(video_mode);
-  plat::HeapSetSize(plat::kDefaultHeapBytes);
-  plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
-  windows::TextWinInit();
-  mouse::MouseInit();
-  bool found = false;
-  int buttons = 0;
-  mouse::MouseReset(found, buttons);
-  menu::MenuInit();
+  testsupport::StartHeadlessText((with_mouse ? "" : "mouse none\n") + script, DumpDir(),
+                                 video_mode);
 }
 
 inline uint8_t CharAt(int col, int row) {

@@ -20,6 +20,7 @@
 #include "toolkit/mouse.h"
 #include "toolkit/sheet.h"
 #include "toolkit/windows.h"
+#include "tests/support/headless_start.h"
 
 namespace tk2test {
 
@@ -32,18 +33,8 @@ inline std::string DumpDir() {
 // Starts the toolkit modules, as a program starts them, on a headless colour screen with a
 // fresh heap and a mouse, reading `script`.
 inline void StartToolkit(const std::string& script) {
-  backend::InstallHeadlessForTest(script, DumpDir());
-  plat::SetVideoMode(3);
-  plat::HeapSetSize(plat::kDefaultHeapBytes);
-  plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
+  testsupport::StartHeadlessText(script, DumpDir());
   plat::InjectWriteFailure(false);
-  windows::TextWinInit();
-  mouse::MouseInit();
-  bool found = false;
-  int buttons = 0;
-  mouse::MouseReset(found, buttons);
-  menu::MenuInit();
-  sheet::SheetInit();
 }
 
 inline uint8_t CharAt(int col, int row) { return plat::VideoMemory()[(row - 1) * 160 + (col - 1) * 2]; }
