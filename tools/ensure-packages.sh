@@ -3,7 +3,7 @@
 # command is printed and the calling script stops.
 VG_PACKAGES=(build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev
   libbenchmark-dev libsdl2-dev libncurses-dev libpng-dev zlib1g-dev console-setup-linux xvfb
-  xauth tmux)
+  xauth libxtst6 tmux)
 
 vg_ensure_packages() {
   local missing=() p
