@@ -13,7 +13,7 @@
 
 namespace {
 
-using shellb_fake::Log;
+using program_fake::Log;
 
 class MainBody : public ::testing::Test {
  protected:
@@ -34,8 +34,8 @@ TEST_F(MainBody, SpeedTestRunsJustOverOneSecondAlsoAcrossMidnight) {
       {"a slow solution just before midnight", 86400LL * 100 - 10, 250, 1, 2.50},
   };
   for (const Case& c : cases) {
-    shellb_fake::Start("");
-    shell::SetTimeOfDay(shellb_fake::TestClock);
+    program_fake::Start("");
+    shell::SetTimeOfDay(program_fake::TestClock);
     Log.ClockHundredths = c.start;
     Log.SolutionHundredths = c.per_call;
     state::Global.CrankAngle = 0.5;
@@ -58,18 +58,18 @@ TEST_F(MainBody, StartupReportRowsWithAndWithoutAMouse) {
       {"mouse none\n", " Mouse not found"},
   };
   for (const Case& c : cases) {
-    shellb_fake::Start(c.script);
-    shell::SetTimeOfDay(shellb_fake::TestClock);
+    program_fake::Start(c.script);
+    shell::SetTimeOfDay(program_fake::TestClock);
     Log.SolutionHundredths = 35;  // 0.35 s a call: 4 calls, 1.40 s
     plat::GotoXY(2, 17);
     shell::WriteStartupReport();
     const std::string blank(80, ' ');
     auto Row = [&](int, const std::string& s) { return s + blank.substr(s.size()); };
-    EXPECT_EQ(shellb_fake::RowText(17), Row(17, " MainVersion 1.30 SubVersion 1.50  Release  80394"));
-    EXPECT_EQ(shellb_fake::RowText(18), Row(18, " 80X87 coprocessor used if present:  8087 found"));
-    EXPECT_EQ(shellb_fake::RowText(19), Row(19, c.mouse_row));
+    EXPECT_EQ(program_fake::RowText(17), Row(17, " MainVersion 1.30 SubVersion 1.50  Release  80394"));
+    EXPECT_EQ(program_fake::RowText(18), Row(18, " 80X87 coprocessor used if present:  8087 found"));
+    EXPECT_EQ(program_fake::RowText(19), Row(19, c.mouse_row));
     // the speed-test text is covered completely; the cursor stays on the row
-    EXPECT_EQ(shellb_fake::RowText(20), Row(20, " Approx Solution Time = 0.350 Sec"));
+    EXPECT_EQ(program_fake::RowText(20), Row(20, " Approx Solution Time = 0.350 Sec"));
     EXPECT_EQ(plat::WhereY(), 20);
     EXPECT_NEAR(state::Global.SolutionTime, 0.35, 1e-12);
   }
@@ -77,11 +77,11 @@ TEST_F(MainBody, StartupReportRowsWithAndWithoutAMouse) {
 
 TEST_F(MainBody, MenuHelpWindowWaitsForAKeyOrAClickAndRestoresTheScreen) {
   for (const char* ending : {"key x\n", "click right 100 100\n"}) {
-    shellb_fake::Start(std::string("wait 5\ndump howto\nwait 5\n") + ending);
+    program_fake::Start(std::string("wait 5\ndump howto\nwait 5\n") + ending);
     plat::Write("underneath");
-    const std::string before = shellb_fake::RowText(1);
+    const std::string before = program_fake::RowText(1);
     shell::ShowMenuHowTo();
-    const std::vector<std::string> rows = shellb_fake::DumpRows("howto");
+    const std::vector<std::string> rows = program_fake::DumpRows("howto");
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_NE(rows[3].find(" How to drive the menus "), std::string::npos) << rows[3];
     EXPECT_NE(rows[5].find("SELECT  item with ACROSS arrows  <- ->      (or Spacebar)."), std::string::npos);
@@ -90,7 +90,7 @@ TEST_F(MainBody, MenuHelpWindowWaitsForAKeyOrAClickAndRestoresTheScreen) {
     EXPECT_NE(rows[11].find(" Hit any key to proceed... "), std::string::npos) << rows[11];
     // the text starts in column 5, the window's first inner column
     EXPECT_EQ(rows[5].find("SELECT"), rows[5].find("║") + 3);
-    EXPECT_EQ(shellb_fake::RowText(1), before) << ending;
+    EXPECT_EQ(program_fake::RowText(1), before) << ending;
   }
 }
 
@@ -116,15 +116,15 @@ TEST(MainBodyDeathTest, EveryEndLeavesGraphicsMode) {
   for (const Case& c : cases) {
     EXPECT_EXIT(
         {
-          shellb_fake::Start(c.script);
-          shell::SetTimeOfDay(shellb_fake::TestClock);
+          program_fake::Start(c.script);
+          shell::SetTimeOfDay(program_fake::TestClock);
           Log.SolutionHundredths = 50;
           gfx::InjectInitFailure(c.failing_graphics);
           plat::AddExitHandler([] {
             std::fputs(plat::InGraphicsMode() ? "graphics mode at the end\n" : "text mode at the end\n",
                        stderr);
           });
-          shell::ShellMain(shellb_fake::Model(), shell::Program());
+          shell::ShellMain(program_fake::Model(), shell::Program());
         },
         ::testing::ExitedWithCode(c.code), c.stderr_text)
         << c.what;

@@ -26,7 +26,7 @@
 #include "toolkit/windows.h"
 #include "tests/support/headless_start.h"
 
-namespace shellb_fake {
+namespace program_fake {
 
 struct Calls {
   std::vector<double> Angles, Gears;  // the arguments of every CalcGear
@@ -110,7 +110,7 @@ inline const shell::GearModel& Model() {
 }
 
 inline std::string DumpDir() {
-  static const std::string dir = ::testing::TempDir() + "vg_shellb_" + std::to_string(::getpid());
+  static const std::string dir = ::testing::TempDir() + "vg_program_fake_" + std::to_string(::getpid());
   return dir;
 }
 
@@ -173,4 +173,4 @@ inline std::string RowText(int row, int from = 1, int to = plat::kTextCols) {
   return s;
 }
 
-}  // namespace shellb_fake
+}  // namespace program_fake

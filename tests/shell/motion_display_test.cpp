@@ -15,7 +15,7 @@
 
 namespace {
 
-using shellb_fake::Log;
+using program_fake::Log;
 constexpr double kPi = std::numbers::pi;
 
 // Script lines for a list of keys, each given time to be read on its own (the display
@@ -72,7 +72,7 @@ TEST(MotionDisplay, CrankAndGearKeysAndTheirSteps) {
        -kPi / 4, 1, 7 * kPi / 4},
   };
   for (const Case& c : cases) {
-    shellb_fake::Start(Keys(c.keys));
+    program_fake::Start(Keys(c.keys));
     state::Global.CrankAngle = c.crank0;
     state::Global.Gear = c.gear0;
     shell::DrawMotion();
@@ -108,7 +108,7 @@ TEST(MotionDisplay, ZoomPanAndValveWindowRedrawWithoutSolving) {
     std::vector<std::string> keys;
     for (const char* k = c.keys; *k; ++k) keys.push_back(std::string(1, *k));
     keys.push_back("Esc");
-    shellb_fake::Start(Keys(keys));
+    program_fake::Start(Keys(keys));
     shell::DrawMotion();
     const state::GlobalState& g = state::Global;
     EXPECT_NEAR(g.GraphXMin, c.xmin, 1e-12) << c.keys;
@@ -137,7 +137,7 @@ int InkIn(int x1, int y1, int x2, int y2) {
 
 TEST(MotionDisplay, CrankStatusLineComesWithTheFirstKey) {
   std::vector<int> ink;
-  shellb_fake::Start(Keys({"a", "A", "Esc"}));
+  program_fake::Start(Keys({"a", "A", "Esc"}));
   Log.OnAnnotate = [&] {
     TakePicture();
     ink.push_back(InkIn(15, 0, 240, 16));  // the status line at page (5, 96)
@@ -178,7 +178,7 @@ TEST(MotionDisplay, CursorModeKeepsTheCrossHairOnTheScreen) {
        {"C", "click left 200 60", "click right 100 100", "A", "Esc"}, 100, 100},
   };
   for (const Case& c : cases) {
-    shellb_fake::Start(Keys(c.keys));
+    program_fake::Start(Keys(c.keys));
     g_picture.clear();
     int background = -1;
     Log.OnAnnotate = [&] {
@@ -209,7 +209,7 @@ TEST(MotionDisplay, CursorModeClickNearAnEdgePutsTheCrossHairThere) {
       {"on the bottom right corner", "click left 639 349", 639, 349, 9, 9},
   };
   for (const Case& c : cases) {
-    shellb_fake::Start(Keys({"C", c.click, "Esc", "A", "Esc"}));
+    program_fake::Start(Keys({"C", c.click, "Esc", "A", "Esc"}));
     g_picture.clear();
     Log.OnAnnotate = [&] { TakePicture(); };
     shell::DrawMotion();
@@ -222,9 +222,9 @@ TEST(MotionDisplay, CursorModeClickNearAnEdgePutsTheCrossHairThere) {
 }
 
 TEST(MotionDisplay, HelpListsAllFourteenKeysAndRedrawsTheSameSolution) {
-  shellb_fake::Start(Keys({"Space", "dump help", "x", "F1", "dump help2", "x", "Esc"}));
+  program_fake::Start(Keys({"Space", "dump help", "x", "F1", "dump help2", "x", "Esc"}));
   shell::DrawMotion();
-  const std::vector<std::string> rows = shellb_fake::DumpRows("help");
+  const std::vector<std::string> rows = program_fake::DumpRows("help");
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_NE(rows[3].find(" Help on DrawMotion "), std::string::npos) << rows[3];
   const char* lines[] = {
@@ -241,13 +241,13 @@ TEST(MotionDisplay, HelpListsAllFourteenKeysAndRedrawsTheSameSolution) {
   }
   EXPECT_NE(rows[18].find(" Key... "), std::string::npos) << rows[18];
   // an extended key the display does not know shows the help too
-  EXPECT_NE(shellb_fake::ReadDump("help2").find(" Help on DrawMotion "), std::string::npos);
+  EXPECT_NE(program_fake::ReadDump("help2").find(" Help on DrawMotion "), std::string::npos);
   EXPECT_EQ(Log.Angles.size(), 1u);
   EXPECT_EQ(Log.Draws, 3);
 }
 
 TEST(MotionDisplay, LeavesTheTextScreenAsItFoundIt) {
-  shellb_fake::Start(Keys({"Right", "Space", "x", "C", "Esc", "Up"}));
+  program_fake::Start(Keys({"Right", "Space", "x", "C", "Esc", "Up"}));
   plat::Write("the main menu underneath");
   const std::vector<uint8_t> before(plat::VideoMemory(), plat::VideoMemory() + plat::kTextBytes);
   const plat::HeapMark mark = plat::HeapMarkNow();
