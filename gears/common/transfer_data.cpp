@@ -24,7 +24,10 @@ void TransferData(const ModelHooks& Hooks) {
   if (!status.Ok) {
     windows::WindRec w;
     windows::WindProm(w, 10, windows::AbsWhereY() + 2, 50, 1, 1);
-    if (!w.Opened) return;
+    if (!w.Opened) {  // out of heap: its message was shown; the colours go back
+      windows::WindClose(w);
+      return;
+    }
     const std::string msg = UnencodableMessage(status);
     const std::size_t nl = msg.find('\n');
     plat::WriteLn(std::string_view(msg).substr(0, nl));
