@@ -36,10 +36,14 @@ TEST(Entry, NumberGrammar) {
 }
 
 TEST(Entry, NumberGrammarIgnoresTheLocale) {
-  const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"};
+  // Only a locale whose decimal point is a comma can show the fault.
+  const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
   const char* set = nullptr;
-  for (const char* n : names)
-    if ((set = std::setlocale(LC_ALL, n)) != nullptr && std::string(n) != "C.UTF-8") break;
+  for (const char* n : names) {
+    set = std::setlocale(LC_ALL, n);
+    if (set != nullptr && std::string(std::localeconv()->decimal_point) == ",") break;
+    set = nullptr;
+  }
   double v = 0;
   EXPECT_TRUE(entry::ParseReal("2.25", v));
   EXPECT_EQ(v, 2.25);

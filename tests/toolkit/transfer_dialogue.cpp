@@ -4,9 +4,12 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/backend.h"  // to see the screen during the dialogue's pauses
 #include "toolkit/state.h"
 #include "toolkit/transfer.h"
 #include "transfer_tempdir.h"
@@ -28,6 +31,32 @@ std::string PatternBytes(std::size_t n, int seed) {
   for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<char>(i * 7 + static_cast<std::size_t>(seed)));
   return s;
 }
+
+// The text screen at every pause of the program, with the pause's length: the dialogue's
+// messages stand only for a pause and are gone before it looks for input again.
+std::vector<std::pair<int, std::string>>& Pauses() {
+  static std::vector<std::pair<int, std::string>> pauses;
+  return pauses;
+}
+
+class PauseRecorder final : public plat::Backend {
+ public:
+  explicit PauseRecorder(std::unique_ptr<plat::Backend> inner) : inner_(std::move(inner)) {}
+  void Poll(bool blocking, bool found_nothing) override { inner_->Poll(blocking, found_nothing); }
+  void Present() override { inner_->Present(); }
+  void Delay(int ms) override {
+    std::string screen;
+    for (int row = 1; row <= plat::kTextRows; ++row) screen += RowText(row) + "\n";
+    Pauses().emplace_back(ms, screen);
+    inner_->Delay(ms);
+  }
+  void StdOut(std::string_view text) override { inner_->StdOut(text); }
+  void Bell() override { inner_->Bell(); }
+  void Shutdown() override { inner_->Shutdown(); }
+
+ private:
+  std::unique_ptr<plat::Backend> inner_;
+};
 
 class Transfer : public InTempDir {
  protected:
@@ -187,6 +216,60 @@ TEST_F(Transfer, FailedWriteSaysSoAndLeavesNoFile) {
     EXPECT_TRUE(DirNames().empty());           // neither w.lo2 nor a temporary file
     EXPECT_EQ(FileName(), "");
     EXPECT_FALSE(Saved());
+  }
+}
+
+TEST_F(Transfer, MessagesStandForTheirPauses) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;  // data files of 556 bytes in the directory
+    bool fail_write;
+    std::vector<std::string> steps;
+    int pause_ms;
+    std::vector<std::string> texts;  // all on the screen during that pause
+  };
+  const Case cases[] = {
+      {"name exists", {"x.lo2"}, false, {"key S", "keys x", "key Return", "key Esc", "key Q"}, 2000,
+       {"Enter a filename (no ext) [NONAME] >x", "Try again. File exists."}},
+      {"saved", {}, false, {"key S", "keys y", "key Return", "key Q"}, 1000,
+       {"Successfully written to y.lo2"}},
+      {"write fails", {}, true, {"key S", "keys w", "key Return", "key Esc", "key Q"}, 2000,
+       {"Error 101 writing file"}},
+      {"not a plain name", {}, false, {"key S", "keys ../x", "key Return", "key Esc", "key Q"},
+       2000, {"Try again. Not a plain name."}},
+      {"name too long", {}, false, {"key S", "keys abcdefghi", "key Return", "key Esc", "key Q"},
+       2000, {"Try again. Name too long."}},
+      {"restored", {"r.lo2"}, false, {"key R", "key Return", "key Q"}, 500,
+       {" Reading file r.lo2 ", "          --- Success ---   "}},
+      {"nothing to restore", {}, false, {"key R", "key Q"}, 1000,
+       {" Pick a file to Retrieve ", "No files found"}},
+      {"nothing to erase", {}, false, {"key E", "key Q"}, 1000,
+       {" Pick a file to erase ", "No files found"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(e.path());
+    for (const auto& f : c.files) WriteFile(f, PatternBytes(556, 1));
+    std::string script = "wait 100\n";
+    for (const auto& step : c.steps) script += step + "\nwait 3000\n";
+    StartToolkit(script);
+    plat::InstallBackend(std::make_unique<PauseRecorder>(backend::MakeHeadless(script, DumpDir())));
+    Pauses().clear();
+    state::GlobalStateInit();
+    state::Global.DataExt = ".lo2";
+    state::Global.DataSaved = true;
+    plat::InjectWriteFailure(c.fail_write, 0);
+    transfer::FileTransfer(rec);
+    plat::InjectWriteFailure(false);
+    bool seen = false;
+    std::string all;
+    for (const auto& [ms, screen] : Pauses()) {
+      all += std::to_string(ms) + " ms:\n" + screen;
+      bool every = ms == c.pause_ms;
+      for (const auto& t : c.texts) every = every && screen.find(t) != std::string::npos;
+      seen = seen || every;
+    }
+    EXPECT_TRUE(seen) << all;
   }
 }
 
