@@ -268,4 +268,76 @@ TEST(BackendSmoke, DemoRunsInAPseudoTerminal) {
   EXPECT_GT(report, restored);
 }
 
+// Starts the demonstration program on the terminal display of a pseudo-terminal of the size
+// given; `master` is the terminal's other end.
+pid_t DemoInPty(int rows, int cols, int& master) {
+  winsize ws{};
+  ws.ws_row = static_cast<unsigned short>(rows);
+  ws.ws_col = static_cast<unsigned short>(cols);
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("VALVEGEAR_DISPLAY", "terminal", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(kDemo.c_str(), kDemo.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return pid;
+}
+
+// Reads until `seen` holds or `ms` have passed (or the stream ends).
+bool ReadUntil(int fd, std::string& out, int ms, const std::string& seen) {
+  const auto end = Clock::now() + std::chrono::milliseconds(ms);
+  while (Clock::now() < end && out.find(seen) == std::string::npos)
+    if (!ReadSome(fd, out, 50)) break;
+  return out.find(seen) != std::string::npos;
+}
+
+TEST(BackendSmoke, ATerminalSmallerThan80x25IsAClearError) {
+  ASSERT_TRUE(IsExecutable(kDemo)) << kDemo;
+  const struct { int rows, cols; const char* says; } cases[] = {
+      {24, 80, "the terminal is 80x24 characters; at least 80x25 are needed"},
+      {30, 79, "the terminal is 79x30 characters; at least 80x25 are needed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    int master = -1;
+    const pid_t pid = DemoInPty(c.rows, c.cols, master);
+    ASSERT_GE(pid, 0);
+    std::string out;
+    EXPECT_TRUE(ReadUntil(master, out, 10000, c.says)) << out;
+    ReadUntil(master, out, 500, "\x01");  // to the end of the output
+    close(master);
+    const int status = WaitOrKill(pid, 5000);
+    ASSERT_TRUE(WIFEXITED(status)) << "the demo did not end";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(out.find("Platform demonstration"), std::string::npos);  // nothing drawn
+  }
+}
+
+// A signal while the program waits for a key ends it through the exit-handler chain, which
+// puts the terminal back (leaves the alternate screen) before the process ends by the signal.
+TEST(BackendSmoke, ASignalPutsTheTerminalBack) {
+  ASSERT_TRUE(IsExecutable(kDemo)) << kDemo;
+  for (const int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    int master = -1;
+    const pid_t pid = DemoInPty(30, 100, master);
+    ASSERT_GE(pid, 0);
+    std::string out;
+    EXPECT_TRUE(ReadUntil(master, out, 10000, "Press a key (or click)")) << "no text screen";
+    const std::size_t shown = out.size();
+    kill(pid, sig);
+    ReadUntil(master, out, 5000, "\x1b[?1049l");
+    ReadUntil(master, out, 300, "\x01");
+    close(master);
+    const int status = WaitOrKill(pid, 5000);
+    ASSERT_NE(status, -1) << "the demo did not end";
+    const int ended = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    EXPECT_EQ(ended, 128 + sig);
+    EXPECT_NE(out.find("\x1b[?1049l", shown), std::string::npos) << "the terminal was not put back";
+  }
+}
+
 }  // namespace
