@@ -128,6 +128,23 @@ TEST_F(Picker, SecondPage) {
   EXPECT_EQ(DumpText("tk2_page0").find("Files available"), std::string::npos);
 }
 
+// The table holds 5000 entries, "-Cancel-" among them: of 5000 files 4999 are listed, so the
+// last page (entries 4993 to 5000 with 24 a page) holds eight.
+TEST_F(Picker, TableOf5000EntriesListsAtMost4999Names) {
+  for (int i = 0; i < 5000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "f%04d.lo2", i);
+    WriteFile(name, "x");
+  }
+  RemoveDump("tk2_last");
+  Pick(Steps({"key End", "dump tk2_last", "key Return"}));
+  const std::string text = DumpText("tk2_last");
+  int names = 0;
+  for (std::size_t at = text.find(".lo2"); at != std::string::npos; at = text.find(".lo2", at + 1))
+    ++names;
+  EXPECT_EQ(names, 8) << text;  // a later page shows no header with the mask
+}
+
 TEST_F(Picker, NoFilesFound) {
   WriteFile("other.txt", "x");
   const int bells = plat::BellCount();
