@@ -280,9 +280,16 @@ void TerminalBackend::Snapshot(std::vector<uint8_t>& out) {
 
 void TerminalBackend::Draw() {
   if (!open_) return;
+  const bool was_graphics = !shown_.empty() && shown_[0];
   Snapshot(shown_);
-  if (gfx::InGraphics()) DrawGraphics();
-  else DrawText();
+  if (gfx::InGraphics()) {
+    DrawGraphics();
+  } else {
+    // a picture fills the whole terminal, the text screen only its 80x25 corner: clear the
+    // rest of the picture away when text mode returns
+    if (was_graphics) erase();
+    DrawText();
+  }
   refresh();
   last_check_ = NowMs();
 }
