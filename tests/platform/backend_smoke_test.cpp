@@ -208,6 +208,76 @@ TEST(BackendSmoke, DemoRunsInAWindowOnAVirtualXServer) {
   EXPECT_NE(out.find("demo finished; input: x115 c1@"), std::string::npos) << out;
 }
 
+// The X client message a window manager sends when the user closes a window (the layout of
+// XClientMessageEvent, inside the 24 longs of an XEvent).
+struct XClientMessage {
+  int type;  // ClientMessage, 33
+  unsigned long serial;
+  int send_event;
+  void* display;
+  unsigned long window;
+  unsigned long message_type;
+  int format;
+  long l[5];
+};
+union XEventBytes {
+  XClientMessage client;
+  long pad[24];
+};
+
+// Closing the window ends the program at once through the exit-handler chain, with code 0.
+TEST(BackendSmoke, ClosingTheWindowEndsTheProgram) {
+  ASSERT_TRUE(IsExecutable(kDemo)) << kDemo;
+  const std::string xvfb_binary = FindInPath("Xvfb");
+  if (xvfb_binary.empty()) GTEST_SKIP() << "no Xvfb";
+  XLib x;
+  ASSERT_TRUE(x.Load());
+  unsigned long (*InternAtom)(void*, const char*, int) = nullptr;
+  int (*SendEvent)(void*, unsigned long, int, long, void*) = nullptr;
+  InternAtom = reinterpret_cast<decltype(InternAtom)>(dlsym(x.x11, "XInternAtom"));
+  SendEvent = reinterpret_cast<decltype(SendEvent)>(dlsym(x.x11, "XSendEvent"));
+  ASSERT_TRUE(InternAtom && SendEvent);
+  Xvfb server;
+  ASSERT_TRUE(server.Start(xvfb_binary)) << "Xvfb did not start";
+  void* dpy = x.OpenDisplay(server.display.c_str());
+  ASSERT_NE(dpy, nullptr);
+  const unsigned long root = x.DefaultRootWindow(dpy);
+  int out_fd = -1;
+  const pid_t pid =
+      Spawn({"DISPLAY=" + server.display, "VALVEGEAR_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"}, out_fd);
+  ASSERT_GT(pid, 0);
+  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
+  x.Flush(dpy);
+  unsigned long window = 0;
+  for (int pass = 0; pass < 200 && !window; ++pass) {
+    unsigned long r = 0;
+    int rx, ry, wx, wy;
+    unsigned mask;
+    x.QueryPointer(dpy, root, &r, &window, &rx, &ry, &wx, &wy, &mask);
+    if (!window) SleepMs(50);
+  }
+  ASSERT_NE(window, 0u) << "no window appeared";
+  SleepMs(500);  // the text screen waits for a key
+  XEventBytes ev{};
+  ev.client.type = 33;
+  ev.client.window = window;
+  ev.client.message_type = InternAtom(dpy, "WM_PROTOCOLS", 0);
+  ev.client.format = 32;
+  ev.client.l[0] = long(InternAtom(dpy, "WM_DELETE_WINDOW", 0));
+  SendEvent(dpy, window, 0, 0, &ev);
+  x.Flush(dpy);
+  std::string out;
+  const auto end = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < end && ReadSome(out_fd, out, 100)) {
+  }
+  close(out_fd);
+  const int status = WaitOrKill(pid, 5000);
+  x.CloseDisplay(dpy);
+  ASSERT_TRUE(WIFEXITED(status)) << "the demo did not end when its window was closed";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(out.find("demo finished"), std::string::npos) << out;  // ended by the close, not by input
+}
+
 // Counts braille cells (U+2800..U+28FF: E2 A0..A3 xx in UTF-8) in terminal output.
 int BrailleCells(const std::string& s) {
   int n = 0;
