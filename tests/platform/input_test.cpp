@@ -117,6 +117,29 @@ TEST(HeadlessClock, TenSecondsOfFruitlessPollsAfterTheScriptEndTheRun) {
   }
 }
 
+// The time of day is the real clock in hundredths, also while the headless clock is virtual:
+// a virtual pause of 5 s leaves it where real time has it.
+TEST(HeadlessClock, TimeOfDayIsTheRealClockInHundredths) {
+  backend::InstallHeadlessForTest("");
+  const auto hundredths_of_day = [] {
+    int h = -1, m = -1, s = -1, c = -1;
+    plat::GetTime(h, m, s, c);
+    EXPECT_TRUE(h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60 && c >= 0 && c < 100)
+        << h << ":" << m << ":" << s << "." << c;
+    return ((h * 60L + m) * 60 + s) * 100 + c;
+  };
+  const long t0 = hundredths_of_day();
+  ::usleep(120 * 1000);
+  const long t1 = hundredths_of_day();
+  plat::Delay(5000);
+  const long t2 = hundredths_of_day();
+  if (t2 < t0) GTEST_SKIP() << "midnight passed";
+  EXPECT_GE(t1 - t0, 11);  // 120 ms of real time: at least 11 hundredths on
+  EXPECT_LT(t1 - t0, 300);
+  EXPECT_LT(t2 - t1, 300);  // the virtual pause took no real time
+  EXPECT_GE(backend::HeadlessClockMs(), 5000);
+}
+
 TEST(Mouse, AClickIsAPressThatThePollingProgramSeesThenARelease) {
   backend::InstallHeadlessForTest("click right 83 17\nkey z\n");
   int count = 0;
