@@ -82,6 +82,10 @@ TEST(HeadlessClock, KeysWaitForTheirTimeAndABlockingReadMovesTheClockOn) {
   EXPECT_LT(before, 2500);
   EXPECT_EQ(plat::ReadKey(), 'y');  // nothing waits: the clock moves to the key
   EXPECT_EQ(backend::HeadlessClockMs(), 2500);
+  int b = -1, x = -1, y = -1;
+  plat::MouseDriverState(b, x, y);  // a mouse read that finds no button costs 1 ms too
+  EXPECT_EQ(b, 0);
+  EXPECT_EQ(backend::HeadlessClockMs(), 2501);
 }
 
 TEST(HeadlessClock, AKeyAlreadyWaitingAtStartIsThereForTheFirstLook) {
