@@ -31,7 +31,7 @@ constexpr int kIdlePollsBeforeSleep = 16;  // polls finding nothing before they 
 constexpr uint32_t kLongIdleMs = 2000;      // quiet this long (no input, no page flip) ...
 constexpr uint32_t kLongIdleWaitMs = 4;     // ... and an empty poll waits this long for input
 constexpr uint32_t kPumpAnywayMs = 50;      // events are taken at least this often
-constexpr uint32_t kCursorBlinkMs = 267;  // the cursor and blinking text, as on the PC
+constexpr uint32_t kCursorBlinkMs = 400;  // a steady blink that costs little when idle
 constexpr uint32_t kTextBlinkMs = 533;
 
 // The mouse pointer in graphics mode: an arrow, 'X' black edge, '.' white fill.
