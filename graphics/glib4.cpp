@@ -51,10 +51,23 @@ std::string RightAligned(const std::string& s, int width) {
 
 std::string IntField(int v, int width) { return RightAligned(std::to_string(v), width); }
 
-// World point to pixels; false (nothing computed) when a coordinate is not finite.
-bool WorldPoint(double X, double Y, uint16_t& sx, uint16_t& sy) {
-  if (!std::isfinite(X) || !std::isfinite(Y)) return false;
+// Places the layer's own current point; a placed pen is found again after a lost one.
+void PlacePen(uint16_t x, uint16_t y) {
+  Glib.PenX = x;
+  Glib.PenY = y;
+  Glib.PenLost = false;
+}
+
+// Takes the layer's pen to a world point. A point that is not finite leaves the pen where it
+// was and marks it lost (false): nothing is drawn from or to it.
+bool PenToWorld(double X, double Y) {
+  if (!std::isfinite(X) || !std::isfinite(Y)) {
+    Glib.PenLost = true;
+    return false;
+  }
+  uint16_t sx, sy;
   WorldToScreen(X, Y, sx, sy);
+  PlacePen(sx, sy);
   return true;
 }
 
@@ -126,9 +139,7 @@ void OpenGraphics() {
     plat::StdOut("Error initialising graphics. ErrorCode " + std::to_string(code));
     plat::Halt(0);
   }
-  Glib.PenX = 0;
-  Glib.PenY = MaxY();
-  Glib.PenLost = false;
+  PlacePen(0, MaxY());
   Glib.PageScaleX = static_cast<double>(MaxX()) / 140.0;
   Glib.PageScaleY = static_cast<double>(MaxY()) / 100.0;
   gfx::SetTextJustify(gfx::LeftText, gfx::BottomText);
@@ -203,8 +214,9 @@ void ScreenToWorld(uint16_t SX, uint16_t SY, double& X, double& Y) {
 }
 
 void MovePage(uint16_t X, uint16_t Y) {
-  PageToScreen(X, Y, Glib.PenX, Glib.PenY);
-  Glib.PenLost = false;
+  uint16_t sx, sy;
+  PageToScreen(X, Y, sx, sy);
+  PlacePen(sx, sy);
   gfx::MoveTo(Glib.PenX, Glib.PenY);
 }
 
@@ -344,41 +356,20 @@ void GReal(double X, int16_t Width, int16_t Decimals) { GText(GRealText(X, Width
 // ---------------------------------------------------------------- world drawing
 
 void PlotW(double X, double Y) {
-  uint16_t sx, sy;
-  if (!WorldPoint(X, Y, sx, sy)) {
-    Glib.PenLost = true;
-    return;
-  }
-  Glib.PenX = sx;
-  Glib.PenY = sy;
-  Glib.PenLost = false;
-  PlotPix(sx, sy);
+  if (PenToWorld(X, Y)) PlotPix(Glib.PenX, Glib.PenY);
 }
 
 void MoveW(double X, double Y) {
-  uint16_t sx, sy;
-  if (!WorldPoint(X, Y, sx, sy)) {
-    Glib.PenLost = true;
-    return;
-  }
-  Glib.PenX = sx;
-  Glib.PenY = sy;
-  Glib.PenLost = false;
-  PMoveTo(sx, sy);
+  if (PenToWorld(X, Y)) PMoveTo(Glib.PenX, Glib.PenY);
 }
 
 void LineW(double X, double Y) {
-  uint16_t sx, sy;
-  if (!WorldPoint(X, Y, sx, sy)) {
-    Glib.PenLost = true;
-    return;
-  }
   // A segment from a point that was not finite is not drawn: the pen only moves.
-  if (!Glib.PenLost) DrawSeg(Glib.PenX, Glib.PenY, sx, sy);
-  Glib.PenX = sx;
-  Glib.PenY = sy;
-  Glib.PenLost = false;
-  PMoveTo(sx, sy);
+  const bool from_pen = !Glib.PenLost;
+  const uint16_t x0 = Glib.PenX, y0 = Glib.PenY;
+  if (!PenToWorld(X, Y)) return;
+  if (from_pen) DrawSeg(x0, y0, Glib.PenX, Glib.PenY);
+  PMoveTo(Glib.PenX, Glib.PenY);
 }
 
 void ArcW(double CX, double CY, double R, double A1, double A2) {
@@ -535,9 +526,7 @@ void DrawAxis(bool Vertical, std::string_view Title) {
   }
   AxisTitle(Vertical, Title);
   SetTextDir(0);
-  Glib.PenX = static_cast<uint16_t>(gfx::GetX());
-  Glib.PenY = static_cast<uint16_t>(gfx::GetY());
-  Glib.PenLost = false;
+  PlacePen(static_cast<uint16_t>(gfx::GetX()), static_cast<uint16_t>(gfx::GetY()));
 }
 
 }  // namespace glib4

@@ -11,10 +11,6 @@ namespace shell {
 
 namespace {
 
-std::string Fixed(double X, int Width, int Decimals) {
-  return glib4::FormatFixed(X, Width, Decimals);
-}
-
 std::string RightInt(int I, int Width) {
   std::string s = std::to_string(I);
   if (static_cast<int>(s.size()) < Width) s.insert(0, static_cast<std::size_t>(Width) - s.size(), ' ');
@@ -30,8 +26,10 @@ void Line(const std::string& S) {
 
 // The two header lines of every page of the detailed listing.
 void DetailedHeader(const EventRecord& E) {
-  Line("Top stm " + Fixed(E.TopStmDisp, 8, 3) + " Top exh " + Fixed(E.TopExhDisp, 8, 3) +
-       " Bot stm " + Fixed(E.BotStmDisp, 8, 3) + " Bot exh " + Fixed(E.BotExhDisp, 8, 3));
+  Line("Top stm " + glib4::FormatFixed(E.TopStmDisp, 8, 3) + " Top exh " +
+       glib4::FormatFixed(E.TopExhDisp, 8, 3) + " Bot stm " +
+       glib4::FormatFixed(E.BotStmDisp, 8, 3) + " Bot exh " +
+       glib4::FormatFixed(E.BotExhDisp, 8, 3));
   Line("Step   Crankangle       %PistDispl        Valvedisp");
 }
 
@@ -40,9 +38,9 @@ void DetailedHeader(const EventRecord& E) {
 std::string SummaryEventLine(const std::string& Label, int Step, const StepArray& CrankAngles,
                              const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
   if (Step < 0 || Step > StepsInRange(N)) return Label;  // not found: no figures to show
-  return Label + Fixed(PistonPercent[Step], 8, 0) + std::string(12, ' ') +
-         Fixed(Degrees(CrankAngles[Step]), 8, 0) + std::string(13, ' ') +
-         Fixed(ValveDisps[Step], 8, 3);
+  return Label + glib4::FormatFixed(PistonPercent[Step], 8, 0) + std::string(12, ' ') +
+         glib4::FormatFixed(Degrees(CrankAngles[Step]), 8, 0) + std::string(13, ' ') +
+         glib4::FormatFixed(ValveDisps[Step], 8, 3);
 }
 
 void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
@@ -56,10 +54,10 @@ void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
   };
   Line("Valve Displacements :");
   Line("                    Steam on/off        Exhaust on/off");
-  Line("Top end             " + Fixed(E.TopStmDisp, 8, 3) + std::string(12, ' ') +
-       Fixed(E.TopExhDisp, 8, 3));
-  Line("Bottom end          " + Fixed(E.BotStmDisp, 8, 3) + std::string(12, ' ') +
-       Fixed(E.BotExhDisp, 8, 3));
+  Line("Top end             " + glib4::FormatFixed(E.TopStmDisp, 8, 3) + std::string(12, ' ') +
+       glib4::FormatFixed(E.TopExhDisp, 8, 3));
+  Line("Bottom end          " + glib4::FormatFixed(E.BotStmDisp, 8, 3) + std::string(12, ' ') +
+       glib4::FormatFixed(E.BotExhDisp, 8, 3));
   Line("");
   Line("Valve events :");
   Line("Event     %PistDispl          CrankAngle          ValveDisp");
@@ -95,9 +93,10 @@ void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
               {E.BotStmOn, " bot stm on"},   {E.BotExhOn, " bot exh on"},
               {E.BotStmOff, " bot stm off"}, {E.BotExhOff, " bot exh off"}};
   for (int i = 0; i <= N; ++i) {
-    std::string Row = RightInt(i, 4) + std::string(3, ' ') + Fixed(Degrees(CrankAngles[i]), 8, 0) +
-                      std::string(7, ' ') + Fixed(PistonPercent[i], 8, 0) + std::string(8, ' ') +
-                      Fixed(ValveDisps[i], 8, 3);
+    std::string Row = RightInt(i, 4) + std::string(3, ' ') +
+                      glib4::FormatFixed(Degrees(CrankAngles[i]), 8, 0) + std::string(7, ' ') +
+                      glib4::FormatFixed(PistonPercent[i], 8, 0) + std::string(8, ' ') +
+                      glib4::FormatFixed(ValveDisps[i], 8, 3);
     if (ValveDisps[i] > Maximum) Maximum = ValveDisps[i];
     if (ValveDisps[i] < Minimum) Minimum = ValveDisps[i];
     for (const auto& T : Tags)
@@ -109,8 +108,8 @@ void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
       DetailedHeader(E);
     }
   }
-  Line("Valve motion min, mean, max=" + Fixed(Minimum, 8, 3) +
-       Fixed((Minimum + Maximum) / 2.0, 8, 3) + Fixed(Maximum, 8, 3));
+  Line("Valve motion min, mean, max=" + glib4::FormatFixed(Minimum, 8, 3) +
+       glib4::FormatFixed((Minimum + Maximum) / 2.0, 8, 3) + glib4::FormatFixed(Maximum, 8, 3));
   windows::WaitKeyOrClick();
   windows::WindClose(W);
 }

@@ -53,10 +53,6 @@ double SecondsSinceMidnight() {
   return h * 3600.0 + m * 60.0 + s + c / 100.0;
 }
 
-std::string Fixed(double V, int Width, int Decimals) {
-  return glib4::FormatFixed(V, Width, Decimals);
-}
-
 // The run time finds the coprocessor: every machine these programs run on has a
 // floating-point unit.
 bool CoprocessorFound() { return true; }
@@ -119,16 +115,16 @@ void ShowMenuHowTo() {
 }
 
 void WriteStartupReport() {
-  plat::Write("MainVersion " + Fixed(kMainVersion, 4, 2) + " SubVersion " +
-              Fixed(M.Constants.SubVersion, 4, 2) + "  Release " +
-              Fixed(static_cast<double>(kRelease), 6, 0));
+  plat::Write("MainVersion " + glib4::FormatFixed(kMainVersion, 4, 2) + " SubVersion " +
+              glib4::FormatFixed(M.Constants.SubVersion, 4, 2) + "  Release " +
+              glib4::FormatFixed(static_cast<double>(kRelease), 6, 0));
   plat::WriteLn();
   plat::Write(" 80X87 coprocessor used if present: ");
   plat::Write(CoprocessorFound() ? " 8087 found" : " 8087 not found");
   plat::WriteLn();
   mouse::MouseReset(M.MouseFound, M.MouseButtons);
   if (M.MouseFound) {
-    plat::Write(Fixed(M.MouseButtons, 2, 0) + " button mouse found.");
+    plat::Write(glib4::FormatFixed(M.MouseButtons, 2, 0) + " button mouse found.");
   } else {
     plat::Write(" Mouse not found");
   }
@@ -136,7 +132,8 @@ void WriteStartupReport() {
   plat::Write(" Speed Testing...");
   state::Global.SolutionTime = SpeedTest();
   plat::GotoXY(1, plat::WhereY());
-  plat::Write(" Approx Solution Time = " + Fixed(state::Global.SolutionTime, 5, 3) + " Sec");
+  plat::Write(" Approx Solution Time = " + glib4::FormatFixed(state::Global.SolutionTime, 5, 3) +
+              " Sec");
 }
 
 void ShellMain(const GearModel& Model, const ProgramConstants& Constants) {

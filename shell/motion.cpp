@@ -52,10 +52,6 @@ struct Cursor {
 
 double Degrees(double Radians) { return Radians * 180.0 / kPi; }
 
-std::string Fixed(double V, int Width, int Decimals) {
-  return glib4::FormatFixed(V, Width, Decimals);
-}
-
 void ReSolve() {
   const state::GlobalState& g = state::Global;
   BoundModel().CalcGear(g.CrankAngle, g.Gear);
@@ -71,7 +67,8 @@ void Redraw() {
 void ShowCrankStatus() {
   const state::GlobalState& g = state::Global;
   glib4::MovePage(5, 96);
-  glib4::GText("CrankAngle=" + Fixed(Degrees(g.CrankAngle), 3, 1) + "  Gear=" + Fixed(g.Gear, 4, 2));
+  glib4::GText("CrankAngle=" + glib4::FormatFixed(Degrees(g.CrankAngle), 3, 1) +
+               "  Gear=" + glib4::FormatFixed(g.Gear, 4, 2));
 }
 
 // A pause that keeps looking at the input (the keys stay queued).
@@ -83,7 +80,7 @@ void PollingPause(int Ms) {
 }
 
 void FlashValue(const std::string& Caption, double Value) {
-  glib4::ShowStatus(Caption + Fixed(Value, 4, 2));
+  glib4::ShowStatus(Caption + glib4::FormatFixed(Value, 4, 2));
   PollingPause(kFlashMs);
   glib4::ShowStatus("");
 }
@@ -158,7 +155,7 @@ void XorCross(const Cursor& C, int X, int Y) {
 void ShowCursorPos(int X, int Y) {
   double wx = 0.0, wy = 0.0;
   glib4::ScreenToWorld(Pixel(X, glib4::MaxX()), Pixel(Y, glib4::MaxY()), wx, wy);
-  glib4::ShowStatus("Cursor at " + Fixed(wx, 8, 3) + Fixed(wy, 8, 3));
+  glib4::ShowStatus("Cursor at " + glib4::FormatFixed(wx, 8, 3) + glib4::FormatFixed(wy, 8, 3));
 }
 
 // Keeps the cross-hair's centre on the screen wherever the mouse reports the pointer; near an
