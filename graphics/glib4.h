@@ -88,9 +88,8 @@ void SetGrid(bool On);
 
 // ---------------------------------------------------------------- text and numbers
 void GText(std::string_view S);
-// X right-aligned in Width columns with Decimals decimals, fixed point, wider when needed,
-// a zero never signed. FormatFixed keeps the whole text; GReal keeps at most 20 characters.
-std::string FormatFixed(double X, int Width, int Decimals);
+// X as plat::FormatFixed writes it (fixed point, right-aligned in Width columns, a zero never
+// signed), cut to at most 20 characters.
 std::string GRealText(double X, int16_t Width, int16_t Decimals);
 void GReal(double X, int16_t Width, int16_t Decimals);
 

@@ -19,8 +19,7 @@ constexpr int kLinesPerPage = 18;
 
 void EditMenu() {
   const GearModel& Model = BoundModel();
-  windows::WindRec W;
-  windows::WindProm(W, 2, 4, 56, 0, 5);
+  windows::ScopedWindow W(2, 4, 56, 0, 5);
   windows::WindTitle(W, "Edit menu");
   menu::MenuRec Menu;
   menu::MakeMenu(Menu, kEditMenuItems);
@@ -45,19 +44,17 @@ void EditMenu() {
         ShowGearManual();
         break;
       case 'Q':
-      case 27:
+      case windows::kEscape:
         Done = true;
         break;
       default:
         break;
     }
   }
-  windows::WindClose(W);
 }
 
 void ShowManual(const std::string& Title, const std::string& FileName) {
-  windows::WindRec W;
-  windows::WindProm(W, 3, 3, 70, 18, 3);
+  windows::ScopedWindow W(3, 3, 70, 18, 3);
   windows::WindTitle(W, Title);
   windows::WindFooter(W, "KeyChar,Home,PgUp,PgDn, Esc to exit");
   // The viewer finds a manual as every manual is found: in the current directory, then in the
@@ -70,7 +67,6 @@ void ShowManual(const std::string& Title, const std::string& FileName) {
     plat::WriteLn();
     windows::WaitKeyOrClick();
   }
-  windows::WindClose(W);
 }
 
 void ShowGearManual() { ShowManual("Gear Reference Manual", Program().GearManualFile); }

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "graphics/glib4.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "shell/valve_events_menu.h"
 #include "toolkit/windows.h"
@@ -26,10 +27,10 @@ void Line(const std::string& S) {
 
 // The two header lines of every page of the detailed listing.
 void DetailedHeader(const EventRecord& E) {
-  Line("Top stm " + glib4::FormatFixed(E.TopStmDisp, 8, 3) + " Top exh " +
-       glib4::FormatFixed(E.TopExhDisp, 8, 3) + " Bot stm " +
-       glib4::FormatFixed(E.BotStmDisp, 8, 3) + " Bot exh " +
-       glib4::FormatFixed(E.BotExhDisp, 8, 3));
+  Line("Top stm " + plat::FormatFixed(E.TopStmDisp, 8, 3) + " Top exh " +
+       plat::FormatFixed(E.TopExhDisp, 8, 3) + " Bot stm " +
+       plat::FormatFixed(E.BotStmDisp, 8, 3) + " Bot exh " +
+       plat::FormatFixed(E.BotExhDisp, 8, 3));
   Line("Step   Crankangle       %PistDispl        Valvedisp");
 }
 
@@ -38,15 +39,14 @@ void DetailedHeader(const EventRecord& E) {
 std::string SummaryEventLine(const std::string& Label, int Step, const StepArray& CrankAngles,
                              const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
   if (Step < 0 || Step > StepsInRange(N)) return Label;  // not found: no figures to show
-  return Label + glib4::FormatFixed(PistonPercent[Step], 8, 0) + std::string(12, ' ') +
-         glib4::FormatFixed(Degrees(CrankAngles[Step]), 8, 0) + std::string(13, ' ') +
-         glib4::FormatFixed(ValveDisps[Step], 8, 3);
+  return Label + plat::FormatFixed(PistonPercent[Step], 8, 0) + std::string(12, ' ') +
+         plat::FormatFixed(Degrees(CrankAngles[Step]), 8, 0) + std::string(13, ' ') +
+         plat::FormatFixed(ValveDisps[Step], 8, 3);
 }
 
 void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
                          const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
-  windows::WindRec W;
-  windows::WindProm(W, 3, 3, 74, 21, 5);
+  windows::ScopedWindow W(3, 3, 74, 21, 5);
   windows::WindTitle(W, "Summary Event Listing");
   windows::WindFooter(W, "Key...");
   auto event = [&](const char* Label, int Step) {
@@ -54,10 +54,10 @@ void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
   };
   Line("Valve Displacements :");
   Line("                    Steam on/off        Exhaust on/off");
-  Line("Top end             " + glib4::FormatFixed(E.TopStmDisp, 8, 3) + std::string(12, ' ') +
-       glib4::FormatFixed(E.TopExhDisp, 8, 3));
-  Line("Bottom end          " + glib4::FormatFixed(E.BotStmDisp, 8, 3) + std::string(12, ' ') +
-       glib4::FormatFixed(E.BotExhDisp, 8, 3));
+  Line("Top end             " + plat::FormatFixed(E.TopStmDisp, 8, 3) + std::string(12, ' ') +
+       plat::FormatFixed(E.TopExhDisp, 8, 3));
+  Line("Bottom end          " + plat::FormatFixed(E.BotStmDisp, 8, 3) + std::string(12, ' ') +
+       plat::FormatFixed(E.BotExhDisp, 8, 3));
   Line("");
   Line("Valve events :");
   Line("Event     %PistDispl          CrankAngle          ValveDisp");
@@ -72,15 +72,13 @@ void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
   event("Exhaust on ", E.BotExhOn);
   event("Exhaust off", E.BotExhOff);
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
                      const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
   N = StepsInRange(N);
   double Minimum = 32767.0, Maximum = -32767.0;
-  windows::WindRec W;
-  windows::WindProm(W, 3, 2, 74, 21, 5);
+  windows::ScopedWindow W(3, 2, 74, 21, 5);
   windows::WindTitle(W, "Detailed Listing");
   windows::WindFooter(W, "Key...");
   DetailedHeader(E);
@@ -94,9 +92,9 @@ void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
               {E.BotStmOff, " bot stm off"}, {E.BotExhOff, " bot exh off"}};
   for (int i = 0; i <= N; ++i) {
     std::string Row = RightInt(i, 4) + std::string(3, ' ') +
-                      glib4::FormatFixed(Degrees(CrankAngles[i]), 8, 0) + std::string(7, ' ') +
-                      glib4::FormatFixed(PistonPercent[i], 8, 0) + std::string(8, ' ') +
-                      glib4::FormatFixed(ValveDisps[i], 8, 3);
+                      plat::FormatFixed(Degrees(CrankAngles[i]), 8, 0) + std::string(7, ' ') +
+                      plat::FormatFixed(PistonPercent[i], 8, 0) + std::string(8, ' ') +
+                      plat::FormatFixed(ValveDisps[i], 8, 3);
     if (ValveDisps[i] > Maximum) Maximum = ValveDisps[i];
     if (ValveDisps[i] < Minimum) Minimum = ValveDisps[i];
     for (const auto& T : Tags)
@@ -108,10 +106,9 @@ void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
       DetailedHeader(E);
     }
   }
-  Line("Valve motion min, mean, max=" + glib4::FormatFixed(Minimum, 8, 3) +
-       glib4::FormatFixed((Minimum + Maximum) / 2.0, 8, 3) + glib4::FormatFixed(Maximum, 8, 3));
+  Line("Valve motion min, mean, max=" + plat::FormatFixed(Minimum, 8, 3) +
+       plat::FormatFixed((Minimum + Maximum) / 2.0, 8, 3) + plat::FormatFixed(Maximum, 8, 3));
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/glib4.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "shell/bound_model.h"
 #include "shell/family.h"
@@ -18,9 +19,6 @@ namespace shell {
 ValveEventsState ValveEvents;
 
 namespace {
-
-constexpr char kEscape = 27;
-constexpr char kReturn = 13;
 
 const char* const kValveEventsItems = " ^Single | ^Family | ^Quit ";
 const char* const kSingleGearItems = " ^Ind Diag | V^Motion | V^Gear | List^1 | List^2 | ^Quit ";
@@ -83,7 +81,7 @@ int StepsInRange(int N) { return std::clamp(N, 0, kMaxSteps); }
 
 std::string EstimateText(int SolutionSteps, double SolutionTime) {
   return "      Estimated time " +
-         glib4::FormatFixed(static_cast<double>(SolutionSteps) * SolutionTime, 5, 1) + " Sec";
+         plat::FormatFixed(static_cast<double>(SolutionSteps) * SolutionTime, 5, 1) + " Sec";
 }
 
 int CalcGearRevolution(StepArray& CrankAngles, StepArray& PistonPercent, StepArray& ValveDisps,
@@ -102,7 +100,7 @@ int CalcGearRevolution(StepArray& CrankAngles, StepArray& PistonPercent, StepArr
 bool EndsPlotWait(bool IsKey, char Ch) {
   if (!IsKey) return true;  // a click counts as a space
   const unsigned char c = static_cast<unsigned char>(Ch);
-  return Ch == kReturn || Ch == kEscape || (c >= ' ' && c <= '~');
+  return Ch == windows::kReturn || Ch == windows::kEscape || (c >= ' ' && c <= '~');
 }
 
 void PlotWait() {
@@ -199,25 +197,22 @@ void SingleGearEvents() {
 
   // The estimate two rows below the valve events menu bar; the revolution writes its progress
   // into the six blanks at the start of the row.
-  windows::WindRec Estimate;
-  windows::WindProm(Estimate, 5, windows::AbsWhereY() + 2, 35, 0, 5);
+  windows::ScopedWindow Estimate(5, windows::AbsWhereY() + 2, 35, 0, 5);
   windows::WindTitle(Estimate, "Calculating..");
   plat::Write(EstimateText(state::Global.SolutionSteps, state::Global.SolutionTime));
   const int N =
       CalcGearRevolution(CrankAngles, PistonPercent, ValveDisps, TopPressure, BotPressure, Events);
-  windows::WindClose(Estimate);
+  Estimate.Close();
 
-  windows::WindRec MenuWin;
-  windows::WindProm(MenuWin, 5, 7, 70, 0, 5);
+  windows::ScopedWindow MenuWin(5, 7, 70, 0, 5);
   menu::MenuRec Menu;
   menu::MakeMenu(Menu, kSingleGearItems);
   for (;;) {
     menu::DrawMenuBar(Menu);
     const char Ch = plat::UpCase(menu::RunMenu(Menu));
-    if (Ch == 'Q' || Ch == kEscape) break;
+    if (Ch == 'Q' || Ch == windows::kEscape) break;
     // Keeps the text screen for the return from a picture.
-    windows::WindRec Keep;
-    windows::WindProm(Keep, 3, 3, 35, 0, 1);
+    windows::ScopedWindow Keep(3, 3, 35, 0, 1);
     switch (Ch) {
       case 'I':
         glib4::OpenGraphics();
@@ -241,25 +236,21 @@ void SingleGearEvents() {
       default:
         break;
     }
-    windows::WindClose(Keep);
   }
-  windows::WindClose(MenuWin);
 }
 
 void ValveEventsMenu() {
   ValveEvents.EventsImproper = false;
-  windows::WindRec W;
-  windows::WindProm(W, 3, 5, 40, 0, 5);
+  windows::ScopedWindow W(3, 5, 40, 0, 5);
   menu::MenuRec Menu;
   menu::MakeMenu(Menu, kValveEventsItems);
   for (;;) {
     menu::DrawMenuBar(Menu);
     const char Ch = plat::UpCase(menu::RunMenu(Menu));
-    if (Ch == 'Q' || Ch == kEscape) break;
+    if (Ch == 'Q' || Ch == windows::kEscape) break;
     if (Ch == 'S') SingleGearEvents();
     if (Ch == 'F') GearFamily();
   }
-  windows::WindClose(W);
 }
 
 }  // namespace shell

@@ -29,7 +29,7 @@ void RunMovie(const ModelHooks& Hooks) {
     if (plat::KeyPressed()) {
       char Ch = 0;
       const bool Ext = windows::ReadKeyExt(Ch);
-      Stop = !Ext && Ch == 27;
+      Stop = !Ext && Ch == windows::kEscape;
       if (!Stop) windows::WaitKeyOrClick();
     }
     if (mouse::MousePresent()) {

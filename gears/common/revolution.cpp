@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "toolkit/sheet.h"
 #include "toolkit/state.h"
@@ -25,7 +26,7 @@ void CalcRevolution(const ModelHooks& Hooks, shell::StepArray& CrankAngles,
     ValveDisps[k] = m.ValveDisp;
     CrankAngles[k] = a;
     plat::GotoXY(1, 1);
-    plat::Write(sheet::FixedText(i * 100.0 / N, 0, 4) + "%");
+    plat::Write(plat::FormatFixed(i * 100.0 / N, 4, 0) + "%");
   }
   Count = static_cast<std::int16_t>(N);
   Events.PortSpacing = m.PortSpacing;

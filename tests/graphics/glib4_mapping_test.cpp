@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/glib4.h"
+#include "platform/format.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST(Glib4Format, FieldRules) {
     EXPECT_EQ(GRealText(c.x, int16_t(c.width), int16_t(c.decimals)), c.want)
         << c.x << ":" << c.width << ":" << c.decimals;
   // labels keep their whole text
-  EXPECT_EQ(FormatFixed(1e30, 1, 0), "1000000000000000019884624838656");
+  EXPECT_EQ(plat::FormatFixed(1e30, 1, 0), "1000000000000000019884624838656");
 }
 
 TEST(Glib4Ticks, TickTables) {
@@ -257,7 +258,7 @@ TEST(Glib4Ticks, LabelsNeverShowASignedZero) {
     ASSERT_GT(r.positions.size(), std::size_t(c.zero_index));
     const double t = r.positions[std::size_t(c.zero_index)];
     EXPECT_TRUE(std::signbit(t)) << "the case must exercise a negative zero or near-zero";
-    EXPECT_EQ(FormatFixed(t, 1, r.dec), c.label) << c.lo << ".." << c.hi;
+    EXPECT_EQ(plat::FormatFixed(t, 1, r.dec), c.label) << c.lo << ".." << c.hi;
   }
 }
 

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         break;
       case 'V': ViewFile(text_file); break;
       case 'Q':
-      case 27: quit = true; break;
+      case windows::kEscape: quit = true; break;
       default: break;
     }
   }

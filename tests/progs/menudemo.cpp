@@ -89,7 +89,7 @@ int main() {
         About();
         break;
       case 'Q':
-      case 27:
+      case windows::kEscape:
         quit = true;
         break;
       default:
