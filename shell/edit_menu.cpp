@@ -23,10 +23,7 @@ void EditMenu() {
   windows::WindTitle(W, "Edit menu");
   menu::MenuRec Menu;
   menu::MakeMenu(Menu, kEditMenuItems);
-  bool Done = false;
-  while (!Done) {
-    menu::DrawMenuBar(Menu);
-    const char Ch = plat::UpCase(menu::RunMenu(Menu));
+  menu::MenuLoop(Menu, [&Menu, &Model](char Ch) {
     switch (Ch) {
       case 'M':
         Model.EditMain();
@@ -43,14 +40,10 @@ void EditMenu() {
       case 'H':
         ShowGearManual();
         break;
-      case 'Q':
-      case windows::kEscape:
-        Done = true;
-        break;
       default:
         break;
     }
-  }
+  });
 }
 
 void ShowManual(const std::string& Title, const std::string& FileName) {

@@ -9,7 +9,8 @@
 #include "platform/platform.h"
 #include "shell/bound_model.h"
 #include "shell/motion.h"
-#include "shell/valve_events_menu.h"
+#include "shell/plots.h"
+#include "shell/sweep.h"
 #include "toolkit/menu.h"
 #include "toolkit/sheet.h"
 #include "toolkit/state.h"
@@ -72,14 +73,7 @@ class FamilyBlocks {
   plat::HeapMark Mark;
 };
 
-bool Usable(const EventRecord& E, int N) { return !E.Improper && EventsInRange(E, N); }
-
 double Gear(int k) { return FamilyGear(Fam.MinGear, Fam.MaxGear, k, Fam.n); }
-
-void Line(const std::string& S) {
-  plat::Write(S);
-  plat::WriteLn();
-}
 
 void NotEnoughMemory() {
   windows::ScopedWindow W(5, 7, 50, 0, 3);
@@ -95,11 +89,11 @@ void FamilySheet() {
   sheet::AddCell(Fam.MaxGear, "Maximum Gear       ", 1, 3, 1);
   sheet::AddCell(Fam.CurveCount, "Number of curves   ", 1, 4, 0);
   plat::GotoXY(1, 6);
-  Line("NOTES:");
-  Line("1. Valid gear range -1.0 to 1.0,");
-  Line("   however avoid passing through 0.0");
-  Line("   because the engine won't reverse!");
-  Line("2. Maximum curves = " + plat::FormatFixed(kMaxCurves, 2, 0) + ", Minimum = 2.");
+  plat::WriteLn("NOTES:");
+  plat::WriteLn("1. Valid gear range -1.0 to 1.0,");
+  plat::WriteLn("   however avoid passing through 0.0");
+  plat::WriteLn("   because the engine won't reverse!");
+  plat::WriteLn("2. Maximum curves = " + plat::FormatFixed(kMaxCurves, 2, 0) + ", Minimum = 2.");
   plat::Write("3. Esc to proceed with calculation...");
   sheet::EditSheet();
   Fam.n = CurveCountOf(Fam.CurveCount);
@@ -112,7 +106,7 @@ void FamilySheet() {
 bool AskAbort() {
   const state::GlobalState& G = state::Global;
   windows::ScopedWindow W(5, 7, 50, 1, 3);
-  Line("Estimated calculation time is " +
+  plat::WriteLn("Estimated calculation time is " +
        plat::FormatFixed(static_cast<double>(G.SolutionSteps) * G.SolutionTime * Fam.n, 4, 0) +
        " Sec");
   plat::Write("Press \"Q\" to exit or any key to proceed...");
@@ -180,7 +174,7 @@ void PlotEventFamily() {
     bool any = false, joined = false;
     for (int k = 1; k <= Fam.n; ++k) {
       const EventRecord& E = Fam.Events[k - 1];
-      if (!Usable(E, Fam.N)) {
+      if (!EventsUsable(E, Fam.N)) {
         joined = false;
         continue;
       }
@@ -201,11 +195,11 @@ void PlotEventFamily() {
 
 void ListEventFamily() {
   windows::ScopedWindow W(3, 3, 70, 20, 6);
-  Line("        -----------Piston Displacements in % stroke----------");
-  Line("Gear    StmOn          StmOff          ExOn          ExhOff");
-  Line("      Top    Bot     Top    Bot     Top    Bot     Top    Bot");
+  plat::WriteLn("        -----------Piston Displacements in % stroke----------");
+  plat::WriteLn("Gear    StmOn          StmOff          ExOn          ExhOff");
+  plat::WriteLn("      Top    Bot     Top    Bot     Top    Bot     Top    Bot");
   for (int k = 1; k <= Fam.n; ++k)
-    Line(FamilyListRow(Gear(k), Fam.Events[k - 1], *Fam.PistonPercent, Fam.N));
+    plat::WriteLn(FamilyListRow(Gear(k), Fam.Events[k - 1], *Fam.PistonPercent, Fam.N));
   windows::WaitKeyOrClick();
 }
 
@@ -250,7 +244,7 @@ bool AbortsFamily(bool IsKey, bool Ext, char Ch) {
 std::string FamilyListRow(double Gear, const EventRecord& E, const StepArray& PistonPercent,
                           int N) {
   std::string Row = plat::FormatFixed(Gear, 5, 2);
-  const bool usable = Usable(E, StepsInRange(N));
+  const bool usable = EventsUsable(E, StepsInRange(N));
   const struct {
     std::int16_t Step;
     bool Bottom;
@@ -295,10 +289,7 @@ void GearFamily() {
   windows::ScopedWindow MenuWin(5, 7, 70, 0, 5);
   menu::MenuRec Menu;
   menu::MakeMenu(Menu, kFamilyItems);
-  for (;;) {
-    menu::DrawMenuBar(Menu);
-    const char Ch = plat::UpCase(menu::RunMenu(Menu));
-    if (Ch == 'Q' || Ch == windows::kEscape) break;
+  menu::MenuLoop(Menu, [&Menu](char Ch) {
     windows::ScopedWindow Keep(3, 3, 35, 0, 1);
     switch (Ch) {
       case 'I':
@@ -321,7 +312,7 @@ void GearFamily() {
       default:
         break;
     }
-  }
+  });
   MenuWin.Close();
   G.Gear = SavedGear;  // without SetupGear: the model keeps the last family gear's set-up
 }

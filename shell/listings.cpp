@@ -1,37 +1,22 @@
 #include "shell/listings.h"
 
-#include <numbers>
-
-#include "graphics/glib4.h"
+#include "graphics/geometry.h"
 #include "platform/format.h"
 #include "platform/platform.h"
-#include "shell/valve_events_menu.h"
+#include "shell/sweep.h"
 #include "toolkit/windows.h"
 
 namespace shell {
 
 namespace {
 
-std::string RightInt(int I, int Width) {
-  std::string s = std::to_string(I);
-  if (static_cast<int>(s.size()) < Width) s.insert(0, static_cast<std::size_t>(Width) - s.size(), ' ');
-  return s;
-}
-
-double Degrees(double Radians) { return Radians * 180.0 / std::numbers::pi; }
-
-void Line(const std::string& S) {
-  plat::Write(S);
-  plat::WriteLn();
-}
-
 // The two header lines of every page of the detailed listing.
 void DetailedHeader(const EventRecord& E) {
-  Line("Top stm " + plat::FormatFixed(E.TopStmDisp, 8, 3) + " Top exh " +
+  plat::WriteLn("Top stm " + plat::FormatFixed(E.TopStmDisp, 8, 3) + " Top exh " +
        plat::FormatFixed(E.TopExhDisp, 8, 3) + " Bot stm " +
        plat::FormatFixed(E.BotStmDisp, 8, 3) + " Bot exh " +
        plat::FormatFixed(E.BotExhDisp, 8, 3));
-  Line("Step   Crankangle       %PistDispl        Valvedisp");
+  plat::WriteLn("Step   Crankangle       %PistDispl        Valvedisp");
 }
 
 }  // namespace
@@ -40,7 +25,7 @@ std::string SummaryEventLine(const std::string& Label, int Step, const StepArray
                              const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
   if (Step < 0 || Step > StepsInRange(N)) return Label;  // not found: no figures to show
   return Label + plat::FormatFixed(PistonPercent[Step], 8, 0) + std::string(12, ' ') +
-         plat::FormatFixed(Degrees(CrankAngles[Step]), 8, 0) + std::string(13, ' ') +
+         plat::FormatFixed(geom::Degrees(CrankAngles[Step]), 8, 0) + std::string(13, ' ') +
          plat::FormatFixed(ValveDisps[Step], 8, 3);
 }
 
@@ -50,23 +35,23 @@ void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
   windows::WindTitle(W, "Summary Event Listing");
   windows::WindFooter(W, "Key...");
   auto event = [&](const char* Label, int Step) {
-    Line(SummaryEventLine(Label, Step, CrankAngles, PistonPercent, ValveDisps, N));
+    plat::WriteLn(SummaryEventLine(Label, Step, CrankAngles, PistonPercent, ValveDisps, N));
   };
-  Line("Valve Displacements :");
-  Line("                    Steam on/off        Exhaust on/off");
-  Line("Top end             " + plat::FormatFixed(E.TopStmDisp, 8, 3) + std::string(12, ' ') +
+  plat::WriteLn("Valve Displacements :");
+  plat::WriteLn("                    Steam on/off        Exhaust on/off");
+  plat::WriteLn("Top end             " + plat::FormatFixed(E.TopStmDisp, 8, 3) + std::string(12, ' ') +
        plat::FormatFixed(E.TopExhDisp, 8, 3));
-  Line("Bottom end          " + plat::FormatFixed(E.BotStmDisp, 8, 3) + std::string(12, ' ') +
+  plat::WriteLn("Bottom end          " + plat::FormatFixed(E.BotStmDisp, 8, 3) + std::string(12, ' ') +
        plat::FormatFixed(E.BotExhDisp, 8, 3));
-  Line("");
-  Line("Valve events :");
-  Line("Event     %PistDispl          CrankAngle          ValveDisp");
-  Line("Top End");
+  plat::WriteLn("");
+  plat::WriteLn("Valve events :");
+  plat::WriteLn("Event     %PistDispl          CrankAngle          ValveDisp");
+  plat::WriteLn("Top End");
   event("Steam on   ", E.TopStmOn);
   event("Steam off  ", E.TopStmOff);
   event("Exhaust on ", E.TopExhOn);
   event("Exhaust off", E.TopExhOff);
-  Line("Bottom End");
+  plat::WriteLn("Bottom End");
   event("Steam on   ", E.BotStmOn);
   event("Steam off  ", E.BotStmOff);
   event("Exhaust on ", E.BotExhOn);
@@ -91,22 +76,22 @@ void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
               {E.BotStmOn, " bot stm on"},   {E.BotExhOn, " bot exh on"},
               {E.BotStmOff, " bot stm off"}, {E.BotExhOff, " bot exh off"}};
   for (int i = 0; i <= N; ++i) {
-    std::string Row = RightInt(i, 4) + std::string(3, ' ') +
-                      plat::FormatFixed(Degrees(CrankAngles[i]), 8, 0) + std::string(7, ' ') +
+    std::string Row = plat::FormatFixed(i, 4, 0) + std::string(3, ' ') +
+                      plat::FormatFixed(geom::Degrees(CrankAngles[i]), 8, 0) + std::string(7, ' ') +
                       plat::FormatFixed(PistonPercent[i], 8, 0) + std::string(8, ' ') +
                       plat::FormatFixed(ValveDisps[i], 8, 3);
     if (ValveDisps[i] > Maximum) Maximum = ValveDisps[i];
     if (ValveDisps[i] < Minimum) Minimum = ValveDisps[i];
     for (const auto& T : Tags)
       if (T.Step == i) Row += T.Tag;
-    Line(Row);
+    plat::WriteLn(Row);
     if ((i + 1) % 19 == 0) {
       windows::WaitKeyOrClick();
       plat::ClrScr();
       DetailedHeader(E);
     }
   }
-  Line("Valve motion min, mean, max=" + plat::FormatFixed(Minimum, 8, 3) +
+  plat::WriteLn("Valve motion min, mean, max=" + plat::FormatFixed(Minimum, 8, 3) +
        plat::FormatFixed((Minimum + Maximum) / 2.0, 8, 3) + plat::FormatFixed(Maximum, 8, 3));
   windows::WaitKeyOrClick();
 }

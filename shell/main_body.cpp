@@ -12,10 +12,8 @@
 #include "shell/valve_events_menu.h"
 #include "toolkit/menu.h"
 #include "toolkit/mouse.h"
-#include "toolkit/sheet.h"
+#include "toolkit/start.h"
 #include "toolkit/state.h"
-#include "toolkit/transfer.h"
-#include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
 namespace shell {
@@ -69,14 +67,8 @@ void StartModules(const GearModel& Model) {
   BindModel(Model);
   state::GlobalStateInit();
   glib4::GLIB4Init();
-  mouse::MouseInit();
-  windows::TextWinInit();
-  menu::MenuInit();
-  sheet::SheetInit();
-  // the file picker has no start-up work
-  transfer::TransferInit();
+  toolkit::StartTextModules();
   geom::GeometryInit();
-  viewer::PagerInit();
   Model.InitGearModel();
 }
 

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "graphics/geometry.h"
 #include "graphics/glib4.h"
 #include "platform/graphics_device.h"
 #include "platform/format.h"
@@ -50,8 +51,6 @@ struct Cursor {
   int CursorStep = 1;
 };
 
-double Degrees(double Radians) { return Radians * 180.0 / kPi; }
-
 void ReSolve() {
   const state::GlobalState& g = state::Global;
   BoundModel().CalcGear(g.CrankAngle, g.Gear);
@@ -67,7 +66,7 @@ void Redraw() {
 void ShowCrankStatus() {
   const state::GlobalState& g = state::Global;
   glib4::MovePage(5, 96);
-  glib4::GText("CrankAngle=" + plat::FormatFixed(Degrees(g.CrankAngle), 3, 1) +
+  glib4::GText("CrankAngle=" + plat::FormatFixed(geom::Degrees(g.CrankAngle), 3, 1) +
                "  Gear=" + plat::FormatFixed(g.Gear, 4, 2));
 }
 
@@ -276,11 +275,11 @@ void ExtendedKey(Display& D, char Ch) {
       break;
     case windows::kPgUp:
       D.CrankStep = std::min(2.0 * D.CrankStep, kPi / 2.0);
-      FlashValue("Angular Step (Degrees) ", Degrees(D.CrankStep));
+      FlashValue("Angular Step (Degrees) ", geom::Degrees(D.CrankStep));
       break;
     case windows::kPgDn:
       D.CrankStep = std::max(D.CrankStep / 2.0, 0.01);
-      FlashValue("Angular Step (Degrees) ", Degrees(D.CrankStep));
+      FlashValue("Angular Step (Degrees) ", geom::Degrees(D.CrankStep));
       break;
     case kCtrlPgUp:
       D.GearStep = std::min(D.GearStep + 0.1, 0.5);

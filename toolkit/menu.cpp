@@ -219,6 +219,15 @@ char RunMenu(MenuRec& M) {
   return result;
 }
 
+void MenuLoop(MenuRec& M, const std::function<void(char)>& Answer) {
+  for (;;) {  // every pass runs the menu, which waits for input
+    DrawMenuBar(M);
+    const char choice = plat::UpCase(RunMenu(M));
+    if (choice == 'Q' || choice == windows::kEscape) return;
+    Answer(choice);
+  }
+}
+
 void MenuInit() { SetItemNormal(); }
 
 }  // namespace menu

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ void DrawMenuBar(MenuRec& M);
 // case) for Down, Return and a left click on an item; Escape (windows::kEscape) for Up, Escape and any click
 // other than the left button alone; 0 for a left click on no item; any other character as typed.
 char RunMenu(MenuRec& M);
+// The loop of a sub-menu: draws and runs the bar until it answers Q or Escape; every other
+// answer (upper case) goes to Answer, which may set M.Selected for the next pass.
+void MenuLoop(MenuRec& M, const std::function<void(char)>& Answer);
 
 void SetItemNormal();    // Fore / HotFore / Back of the current colour set
 void SetItemSelected();  // SelFore / SelFore / SelBack

@@ -20,6 +20,8 @@
 #include "platform/format.h"
 #include "platform/platform.h"
 #include "shell/bound_model.h"
+#include "shell/plots.h"
+#include "shell/sweep.h"
 #include "shell/valve_events_menu.h"
 #include "toolkit/menu.h"
 #include "toolkit/mouse.h"
