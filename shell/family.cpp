@@ -161,13 +161,13 @@ void PlotEventFamily() {
     bool Bottom;
     const char* Label;
   };
-  static constexpr Curve Curves[] = {
+  static constexpr Curve kCurves[] = {
       {2, &EventRecord::TopStmOff, false, "   ts-"}, {2, &EventRecord::TopStmOn, false, "   ts+"},
       {3, &EventRecord::BotStmOff, true, "bs-"},     {3, &EventRecord::BotStmOn, true, "bs+"},
       {4, &EventRecord::TopExhOff, false, "   te-"}, {4, &EventRecord::TopExhOn, false, "   te+"},
       {5, &EventRecord::BotExhOff, true, "be-"},     {5, &EventRecord::BotExhOn, true, "be+"},
   };
-  for (const Curve& c : Curves) {
+  for (const Curve& c : kCurves) {
     glib4::SetPen(c.Pen);
     // A gear whose events are improper has no point: the line goes on from the next gear
     // that has one, and the label stands at the last point drawn.
@@ -248,10 +248,10 @@ std::string FamilyListRow(double Gear, const EventRecord& E, const StepArray& Pi
   const struct {
     std::int16_t Step;
     bool Bottom;
-  } Fields[] = {{E.TopStmOn, false},  {E.BotStmOn, true},  {E.TopStmOff, false},
+  } fields[] = {{E.TopStmOn, false},  {E.BotStmOn, true},  {E.TopStmOff, false},
                 {E.BotStmOff, true},  {E.TopExhOn, false}, {E.BotExhOn, true},
                 {E.TopExhOff, false}, {E.BotExhOff, true}};
-  for (const auto& f : Fields) {
+  for (const auto& f : fields) {
     if (!usable) {
       Row += std::string(7, ' ');
       continue;

@@ -71,7 +71,7 @@ void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
   const struct {
     std::int16_t Step;
     const char* Tag;
-  } Tags[] = {{E.TopStmOn, " top stm on"},   {E.TopExhOn, " top exh on"},
+  } tags[] = {{E.TopStmOn, " top stm on"},   {E.TopExhOn, " top exh on"},
               {E.TopStmOff, " top stm off"}, {E.TopExhOff, " top exh off"},
               {E.BotStmOn, " bot stm on"},   {E.BotExhOn, " bot exh on"},
               {E.BotStmOff, " bot stm off"}, {E.BotExhOff, " bot exh off"}};
@@ -82,8 +82,8 @@ void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
                       plat::FormatFixed(ValveDisps[i], 8, 3);
     if (ValveDisps[i] > Maximum) Maximum = ValveDisps[i];
     if (ValveDisps[i] < Minimum) Minimum = ValveDisps[i];
-    for (const auto& T : Tags)
-      if (T.Step == i) Row += T.Tag;
+    for (const auto& t : tags)
+      if (t.Step == i) Row += t.Tag;
     plat::WriteLn(Row);
     if ((i + 1) % 19 == 0) {
       windows::WaitKeyOrClick();
