@@ -10,10 +10,12 @@ vg_ensure_packages || exit 1
 
 prog="${1:-rux2}"
 [ $# -gt 0 ] && shift
-case "$prog" in
-  rux1|rux2|fom1|dun1|dun2|pib1|tuv1|gox1|nuc1|yat1|zor1|gearmenu) ;;
+# the suite's programs: the simulators of programs/list.txt, and gearmenu
+programs="$(awk '/^[0-9]+ / { printf "%s ", $2 }' "$here/programs/list.txt")gearmenu"
+case " $programs " in
+  *" $prog "*) ;;
   *) echo "run.sh: unknown program \"$prog\"" >&2
-     echo "  programs: rux2 rux1 fom1 dun1 dun2 pib1 tuv1 gox1 nuc1 yat1 zor1 gearmenu" >&2
+     echo "  programs: $programs" >&2
      exit 1 ;;
 esac
 
@@ -22,7 +24,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVALVEGEAR_TESTS=OFF -DVALVEGEAR_BENCH=OFF >/dev/null
 cmake --build "$build"
 
-if [ "$prog" = gearmenu ]; then exe="$build/launcher/gearmenu"; else exe="$build/gears/$prog"; fi
+if [ "$prog" = gearmenu ]; then exe="$build/launcher/gearmenu"; else exe="$build/bin/$prog"; fi
 if [ ! -x "$exe" ]; then
   echo "run.sh: the suite is built; the program $prog is not part of it yet."
   exit 0

@@ -3,8 +3,7 @@
 #   platform/   includes nothing of graphics/, toolkit/, shell/, gears/, programs/, launcher/
 #   graphics/   includes neither toolkit/ nor shell/, gears/, programs/, launcher/
 #   toolkit/    includes neither graphics/ nor shell/, gears/, programs/, launcher/
-#   shell/      includes nothing of gears/, programs/, launcher/ (shell/programs/ excepted: the
-#               program mains that bind a model)
+#   shell/      includes nothing of gears/, programs/, launcher/
 #   gears/M/    includes no other model's folder (gears/common is shared) and no program
 #   programs/, launcher/ and the tests may include anything.
 # Usage: tools/check-layers.sh [SOURCE_ROOT]   (the repository by default)
@@ -18,7 +17,6 @@ forbidden() {
     platform/*) echo "graphics toolkit shell gears programs launcher" ;;
     graphics/*) echo "toolkit shell gears programs launcher" ;;
     toolkit/*) echo "graphics shell gears programs launcher" ;;
-    shell/programs/*) echo "" ;;
     shell/*) echo "gears programs launcher" ;;
     gears/*/*)
       local own="${1#gears/}"
