@@ -422,10 +422,13 @@ AxisTicks TickRule(double lo, double hi) {
   r.tick = tick;
   if (!(std::fabs(hi - lo) > tick)) return r;
   const bool up = hi > lo;
+  const double a = std::min(lo, hi), b = std::max(lo, hi);
   double t = FirstTick(lo, hi, tick);
   if (!std::isfinite(t)) return r;
   for (int pass = 0; pass < kMaxTicks; ++pass) {
-    r.positions.push_back(t);
+    // The first tick may lie beyond lo (half a tick across zero, or beyond a falling axis's
+    // start): a tick outside the range is not drawn, nor its grid line or label.
+    if (t >= a && t <= b) r.positions.push_back(t);
     const double next = up ? t + tick : t - tick;
     if (next == t) break;  // the spacing is below the resolution of t here
     t = next;

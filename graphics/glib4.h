@@ -102,7 +102,8 @@ void CircleW(double CX, double CY, double R);
 void CrossW(double X, double Y, uint16_t Size);
 
 // ---------------------------------------------------------------- axes
-// The tick rule of an axis from lo to hi: spacing, label decimals and the tick positions.
+// The tick rule of an axis from lo to hi: spacing, label decimals and the tick positions, every
+// one of them within the range (FirstTick itself may lie outside it).
 struct AxisTicks {
   double tick = 0.0;   // spacing (0 when the range has no ticks)
   int dec = 0;         // label decimals
