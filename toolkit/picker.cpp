@@ -147,6 +147,9 @@ int SelectEntry(Picker& p) {
       }
     } else if (key == windows::kReturn) {
       done = true;
+    } else if (key == windows::kEscape) {
+      next = 1;  // "-Cancel-": Escape leaves every pick list without picking
+      done = true;
     }
     Sel = static_cast<int>(std::clamp<long>(next, 1, p.Count));
     if (done) return Sel;
