@@ -100,6 +100,8 @@ void RestoreData(std::span<uint8_t, kRecordBytes> Rec) {
     windows::WindFooter(W, "Hit any key...");
     windows::WaitKeyOrClick();
   }
+  // The name of the model in memory, kept when the restore fails.
+  const std::string in_memory = G().DataFileName;
   {
     windows::ScopedWindow W(10, windows::AbsWhereY() + 2, 60, 10, 3);
     windows::WindTitle(W, "Pick a file to Retrieve");
@@ -114,6 +116,7 @@ void RestoreData(std::span<uint8_t, kRecordBytes> Rec) {
     plat::Write("Error " + plat::FormatFixed(N, 2, 0) + " reading file or wrong version");
     windows::WindFooter(W, "Hit any key...");
     windows::WaitKeyOrClick();
+    G().DataFileName = in_memory;
   } else {
     G().DataSaved = true;
     plat::Write("          --- Success ---   ");
