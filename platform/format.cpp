@@ -30,7 +30,8 @@ std::string FormatFixed(double x, int width, int decimals) {
       body.erase(0, 1);
   }
   const int w = std::min(width, kMaxWidth);
-  if (static_cast<int>(body.size()) < w) body.insert(0, static_cast<std::size_t>(w) - body.size(), ' ');
+  if (static_cast<int>(body.size()) < w)
+    body.insert(0, static_cast<std::size_t>(w) - body.size(), ' ');
   return body;
 }
 

@@ -10,6 +10,8 @@ namespace shell {
 
 namespace {
 
+constexpr const char* kImproper = "Valve events are improper.";
+
 // The two header lines of every page of the detailed listing.
 void DetailedHeader(const EventRecord& E) {
   plat::WriteLn("Top stm " + plat::FormatFixed(E.TopStmDisp, 8, 3) + " Top exh " +
@@ -37,25 +39,32 @@ void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
   auto event = [&](const char* Label, int Step) {
     plat::WriteLn(SummaryEventLine(Label, Step, CrankAngles, PistonPercent, ValveDisps, N));
   };
+  const std::string gap(12, ' ');
   plat::WriteLn("Valve Displacements :");
   plat::WriteLn("                    Steam on/off        Exhaust on/off");
-  plat::WriteLn("Top end             " + plat::FormatFixed(E.TopStmDisp, 8, 3) + std::string(12, ' ') +
-       plat::FormatFixed(E.TopExhDisp, 8, 3));
-  plat::WriteLn("Bottom end          " + plat::FormatFixed(E.BotStmDisp, 8, 3) + std::string(12, ' ') +
-       plat::FormatFixed(E.BotExhDisp, 8, 3));
+  plat::WriteLn("Top end             " + plat::FormatFixed(E.TopStmDisp, 8, 3) + gap +
+                plat::FormatFixed(E.TopExhDisp, 8, 3));
+  plat::WriteLn("Bottom end          " + plat::FormatFixed(E.BotStmDisp, 8, 3) + gap +
+                plat::FormatFixed(E.BotExhDisp, 8, 3));
   plat::WriteLn("");
   plat::WriteLn("Valve events :");
   plat::WriteLn("Event     %PistDispl          CrankAngle          ValveDisp");
-  plat::WriteLn("Top End");
-  event("Steam on   ", E.TopStmOn);
-  event("Steam off  ", E.TopStmOff);
-  event("Exhaust on ", E.TopExhOn);
-  event("Exhaust off", E.TopExhOff);
-  plat::WriteLn("Bottom End");
-  event("Steam on   ", E.BotStmOn);
-  event("Steam off  ", E.BotStmOff);
-  event("Exhaust on ", E.BotExhOn);
-  event("Exhaust off", E.BotExhOff);
+  if (!EventsUsable(E, N)) {
+    // Not one event is certain: figures would show step 0 or the last good valve position as
+    // if they had been found.
+    plat::WriteLn(kImproper);
+  } else {
+    plat::WriteLn("Top End");
+    event("Steam on   ", E.TopStmOn);
+    event("Steam off  ", E.TopStmOff);
+    event("Exhaust on ", E.TopExhOn);
+    event("Exhaust off", E.TopExhOff);
+    plat::WriteLn("Bottom End");
+    event("Steam on   ", E.BotStmOn);
+    event("Steam off  ", E.BotStmOff);
+    event("Exhaust on ", E.BotExhOn);
+    event("Exhaust off", E.BotExhOff);
+  }
   windows::WaitKeyOrClick();
 }
 
@@ -64,7 +73,9 @@ void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
   N = StepsInRange(N);
   double Minimum = 32767.0, Maximum = -32767.0;
   windows::ScopedWindow W(3, 2, 74, 21, 5);
-  windows::WindTitle(W, "Detailed Listing");
+  // The steps are listed as solved; whether their events hold is said in the title row.
+  windows::WindTitle(W, EventsUsable(E, N) ? std::string("Detailed Listing")
+                                           : std::string("Detailed Listing - ") + kImproper);
   windows::WindFooter(W, "Key...");
   DetailedHeader(E);
   // The tags in the order they follow each other on a row.

@@ -27,8 +27,9 @@ void MakeMenu(MenuRec& M, std::string&& Items) = delete;  // would dangle
 // Draws the bar on row 1 of the current console window; cursor on the selected item.
 void DrawMenuBar(MenuRec& M);
 // Reads keys and clicks until one ends the menu. Returns the selected item's hot letter (upper
-// case) for Down, Return and a left click on an item; Escape (windows::kEscape) for Up, Escape and any click
-// other than the left button alone; 0 for a left click on no item; any other character as typed.
+// case) for Down, Return and a left click on an item; Escape (windows::kEscape) for Up, Escape
+// and any click other than the left button alone; 0 for a left click on no item; any other
+// character as typed.
 char RunMenu(MenuRec& M);
 // The loop of a sub-menu: draws and runs the bar until it answers Q or Escape; every other
 // answer (upper case) goes to Answer, which may set M.Selected for the next pass.
