@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/idle_wait.h"
 #include "platform/backend/keymap_curses.h"
 #include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
@@ -33,10 +34,6 @@ namespace {
 
 constexpr long kCheckMs = 33;   // how often polls look for a changed screen
 constexpr long kFrameMs = 33;   // at most this many page flips per second reach the terminal
-constexpr long kReadAnywayMs = 50;  // the keyboard is read at least this often
-constexpr int kIdlePollsBeforeSleep = 16;  // polls finding nothing before they start to wait
-constexpr long kLongIdleMs = 2000;         // quiet this long (no input, no page flip) ...
-constexpr int kLongIdleWaitMs = 4;         // ... and an empty poll waits this long for a key
 
 long NowMs() {
   timespec ts;
@@ -108,9 +105,8 @@ class TerminalBackend : public plat::Backend {
   bool open_ = false;
   bool colours16_ = false;
   bool pairs256_ = false;
-  std::string stdout_buffer_;
   std::vector<uint8_t> shown_, scratch_;
-  long last_check_ = 0, last_read_ = 0, last_frame_ = 0, idle_since_ = 0;
+  long last_check_ = 0, last_frame_ = 0, idle_since_ = 0;
   int idle_polls_ = 0;
   MouseFeeder mouse_;
   int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;
@@ -332,6 +328,8 @@ void TerminalBackend::HandleMouse() {
     }
   }
   mouse_.Queue(mouse_buttons_, mouse_x_, mouse_y_);
+  idle_since_ = NowMs();  // the program follows the mouse: not quiet
+  idle_polls_ = 0;
 }
 
 void TerminalBackend::HandleKey(int status, wint_t key) {
@@ -378,7 +376,6 @@ void TerminalBackend::ReadInput(int wait_ms) {
     HandleKey(status, key);
   }
   nodelay(stdscr, TRUE);
-  last_read_ = NowMs();
 }
 
 void TerminalBackend::Poll(bool blocking, bool found_nothing) {
@@ -392,15 +389,11 @@ void TerminalBackend::Poll(bool blocking, bool found_nothing) {
     idle_since_ = now;
   }
   if (now - last_check_ >= kCheckMs || blocking) PresentIfChanged();
+  // the waits are in the terminal driver, which wakes at once for a key (see idle_wait.h)
   if (blocking) {
-    ReadInput(10);
-  } else if (idle_polls_ <= kIdlePollsBeforeSleep || now - last_read_ >= kReadAnywayMs) {
-    ReadInput(0);
+    ReadInput(BlockingWaitMs(now - idle_since_));
   } else {
-    // nothing for a while: wait on the terminal itself, which wakes at once for a key; after
-    // a longer quiet spell the waits grow a little, so an idle menu costs next to nothing
-    pollfd p{0, POLLIN, 0};
-    if (poll(&p, 1, now - idle_since_ > kLongIdleMs ? kLongIdleWaitMs : 1) > 0) ReadInput(0);
+    ReadInput(IdleWaitMs(idle_polls_, now - idle_since_));
   }
 }
 
@@ -411,23 +404,14 @@ void TerminalBackend::Delay(int ms) {
   for (int pass = 0; pass < 3600 * 1000; ++pass) {
     const long left = until - NowMs();
     if (left <= 0) break;
-    if (open_) ReadInput(int(std::min<long>(left, 10)));
-    else SleepMs(std::min<long>(left, 10));
+    if (open_) ReadInput(int(std::min<long>(left, kQuietWaitMs)));
+    else SleepMs(std::min<long>(left, kQuietWaitMs));
   }
 }
 
-void TerminalBackend::StdOut(std::string_view text) {
-  if (!open_) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-    return;
-  }
-  // printed once the terminal is put back; no control byte but line ends and tabs reaches it
-  for (char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    stdout_buffer_.push_back((u < 32 && c != '\n' && c != '\r' && c != '\t') || u == 127 ? '?' : c);
-  }
-}
+// The text is on the program's own screen already (plat::StdOut writes it to the console),
+// as it was on the PC; nothing of it is left in the terminal once the program has ended.
+void TerminalBackend::StdOut(std::string_view) {}
 
 void TerminalBackend::Bell() {
   if (open_) beep();
@@ -441,10 +425,6 @@ void TerminalBackend::Shutdown() {
     delscreen(screen_);
     screen_ = nullptr;
     open_ = false;
-  }
-  if (!stdout_buffer_.empty()) {
-    std::fwrite(stdout_buffer_.data(), 1, stdout_buffer_.size(), stdout);
-    stdout_buffer_.clear();
   }
   std::fflush(stdout);
 }

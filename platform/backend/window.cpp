@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/idle_wait.h"
 #include "platform/backend/keymap_sdl.h"
 #include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
@@ -27,10 +28,6 @@ constexpr int kTextH = plat::kTextRows * 16;  // 400
 constexpr int kAspectW = 4, kAspectH = 3;
 constexpr uint32_t kFrameMs = 16;        // at most one frame per display refresh without vsync
 constexpr uint32_t kCheckMs = 16;        // how often polls look for a changed screen
-constexpr int kIdlePollsBeforeSleep = 16;  // polls finding nothing before they start to wait
-constexpr uint32_t kLongIdleMs = 2000;      // quiet this long (no input, no page flip) ...
-constexpr uint32_t kLongIdleWaitMs = 4;     // ... and an empty poll waits this long for input
-constexpr uint32_t kPumpAnywayMs = 50;      // events are taken at least this often
 constexpr uint32_t kCursorBlinkMs = 400;  // a steady blink that costs little when idle
 constexpr uint32_t kTextBlinkMs = 533;
 
@@ -77,6 +74,14 @@ bool RasterisedOnProcessor() {
          r.find("Software Rasterizer") != std::string::npos;
 }
 
+}  // namespace
+
+bool IsRealVideoDriver(const char* name) {
+  return name != nullptr && (std::strcmp(name, "x11") == 0 || std::strcmp(name, "wayland") == 0);
+}
+
+namespace {
+
 class WindowBackend : public plat::Backend {
  public:
   bool Open(std::string& error);
@@ -105,7 +110,7 @@ class WindowBackend : public plat::Backend {
   std::vector<uint32_t> text_rgb_ = std::vector<uint32_t>(std::size_t(kTextW) * kTextH);
   std::vector<uint32_t> gfx_rgb_ = std::vector<uint32_t>(std::size_t(gfx::kWidth) * gfx::kHeight);
   std::vector<uint8_t> shown_, scratch_;
-  uint32_t last_present_ = 0, last_check_ = 0, idle_since_ = 0, last_pump_ = 0;
+  uint32_t last_present_ = 0, last_check_ = 0, idle_since_ = 0;
   int x11_fd_ = -1;  // the X display connection, when the window is on X
   int idle_polls_ = 0;
   MouseFeeder mouse_;
@@ -117,6 +122,15 @@ class WindowBackend : public plat::Backend {
 bool WindowBackend::Open(std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no window display (") + SDL_GetError() + ")";
+    return false;
+  }
+  // When the display named cannot be reached, SDL falls back to drivers that show nothing
+  // (offscreen, dummy, a frame buffer console): a program there would run unseen for ever.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!IsRealVideoDriver(driver)) {
+    error = std::string("no window display is reachable (SDL's video driver would be \"") +
+            (driver ? driver : "none") + "\", which shows no window)";
+    SDL_Quit();
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -187,6 +201,8 @@ void WindowBackend::FeedPointer(int px, int py) {
   win_mouse_y_ = int(int64_t(py) * h / std::max(wh, 1));
   WindowToDriver(win_mouse_x_, win_mouse_y_, Area(), gfx::InGraphics(), mouse_x_, mouse_y_);
   mouse_.Queue(mouse_buttons_, mouse_x_, mouse_y_);
+  idle_since_ = SDL_GetTicks();  // the program follows the mouse: not quiet
+  idle_polls_ = 0;
 }
 
 void WindowBackend::Handle(const SDL_Event& e) {
@@ -238,18 +254,22 @@ void WindowBackend::Handle(const SDL_Event& e) {
 
 void WindowBackend::PumpEvents(uint32_t wait_ms) {
   SDL_Event e;
-  if (wait_ms > 0) {
-    if (x11_fd_ >= 0 && SDL_TICKS_PASSED(SDL_GetTicks(), last_pump_ + kPumpAnywayMs) == SDL_FALSE) {
-      // sleep on the display connection itself: input wakes it at once, and an empty wait
-      // costs one system call (SDL's own waiting looks at the connection many times over)
-      pollfd p{x11_fd_, POLLIN, 0};
-      if (poll(&p, 1, int(wait_ms)) <= 0) return;
-    } else if (x11_fd_ < 0) {
-      if (SDL_WaitEventTimeout(&e, int(wait_ms))) Handle(e);
-    }
+  bool any = false;
+  for (int pass = 0; pass < 1000 && SDL_PollEvent(&e); ++pass) {
+    Handle(e);
+    any = true;
+  }
+  if (any || wait_ms == 0) return;
+  if (x11_fd_ >= 0) {
+    // sleep on the display connection itself, whose queue was just emptied: input wakes it
+    // at once, and an empty wait costs one system call (SDL's own waiting looks at the
+    // connection many times over)
+    pollfd p{x11_fd_, POLLIN, 0};
+    if (poll(&p, 1, int(wait_ms)) <= 0) return;
+  } else if (SDL_WaitEventTimeout(&e, int(wait_ms))) {
+    Handle(e);
   }
   for (int pass = 0; pass < 1000 && SDL_PollEvent(&e); ++pass) Handle(e);
-  last_pump_ = SDL_GetTicks();
 }
 
 void WindowBackend::Poll(bool blocking, bool found_nothing) {
@@ -262,15 +282,13 @@ void WindowBackend::Poll(bool blocking, bool found_nothing) {
     idle_polls_ = 0;
     idle_since_ = now;
   }
+  // the waits are in the window system, which wakes at once for input (see idle_wait.h);
+  // a blinking cursor has 400 ms phases, so it blinks on time with any of these waits
   if (blocking) {
     PresentIfChanged();
-    PumpEvents(8);
-  } else if (idle_polls_ <= kIdlePollsBeforeSleep) {
-    PumpEvents(0);
+    PumpEvents(uint32_t(BlockingWaitMs(long(now - idle_since_))));
   } else {
-    // nothing for a while: wait in the window system, which wakes at once for input; after
-    // a longer quiet spell the waits grow a little, so an idle menu costs next to nothing
-    PumpEvents(now - idle_since_ > kLongIdleMs ? kLongIdleWaitMs : 1);
+    PumpEvents(uint32_t(IdleWaitMs(idle_polls_, long(now - idle_since_))));
   }
   now = SDL_GetTicks();
   if (now - last_check_ >= kCheckMs) PresentIfChanged();
@@ -403,15 +421,13 @@ void WindowBackend::Delay(int ms) {
   for (int pass = 0; pass < 3600 * 1000; ++pass) {  // keeps the window alive through long pauses
     const uint32_t now = SDL_GetTicks();
     if (int32_t(until - now) <= 0) break;
-    PumpEvents(std::min<uint32_t>(until - now, 10));
-    if (int32_t(until - SDL_GetTicks()) > 0) SDL_Delay(std::min<uint32_t>(until - SDL_GetTicks(), 1));
+    PumpEvents(std::min<uint32_t>(until - now, kQuietWaitMs));
   }
 }
 
-void WindowBackend::StdOut(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
+// The text is on the program's own screen already (plat::StdOut writes it to the console),
+// as it was on the PC; it does not go to the terminal the program was started from.
+void WindowBackend::StdOut(std::string_view) {}
 
 void WindowBackend::Shutdown() {
   if (gfx_tex_) SDL_DestroyTexture(gfx_tex_);
