@@ -1,5 +1,8 @@
 // The window backend: one SDL window showing the 80x25 text screen (8x16 console font) or the
-// visible graphics page, scaled into the window with the PC monitor's 4:3 aspect kept.
+// visible graphics page. The text screen is scaled by a whole number with nearest-pixel
+// sampling, so the letters stay sharp; the picture fills the largest 4:3 area (the PC
+// monitor's aspect, which keeps circles round), smoothed. Black bars fill the rest. Alt+Enter
+// switches between the window and full screen (the program never sees that key).
 #include "platform/backend/window.h"
 
 #include <SDL.h>
@@ -9,6 +12,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -100,7 +104,8 @@ class WindowBackend : public plat::Backend {
   void DrawText(uint32_t now);
   void DrawGraphics();
   void FeedPointer(int px, int py);
-  Viewport Area() const;
+  Viewport Area() const;  // where the screen is drawn in the window
+  void ToggleFullScreen();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -120,8 +125,14 @@ class WindowBackend : public plat::Backend {
 };
 
 bool WindowBackend::Open(std::string& error) {
+  // Only the drivers that show a window are tried (unless the user chose one for SDL).
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "x11,wayland" : "x11");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("no window display (") + SDL_GetError() + ")";
+    const char* x = std::getenv("DISPLAY");
+    error = x && *x ? std::string("the X display \"") + x + "\" cannot be reached (" + SDL_GetError() + ")"
+                    : std::string("no window display (") + SDL_GetError() + ")";
     return false;
   }
   // When the display named cannot be reached, SDL falls back to drivers that show nothing
@@ -133,14 +144,14 @@ bool WindowBackend::Open(std::string& error) {
     SDL_Quit();
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the platform's exit chain handles signals
-  int w = 960, h = 720;
+  // 640x480 times the largest whole number that leaves room on the desktop: the text screen
+  // then fits at that scale and the picture fills the window
+  int scale = 2;
   SDL_DisplayMode dm;
-  if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.h > 0 && dm.h < 800) {
-    h = dm.h * 3 / 4;
-    w = h * kAspectW / kAspectH;
-  }
+  if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0 && dm.h > 0)
+    scale = std::clamp(std::min((dm.w - 64) / kTextW, (dm.h - 96) / (kTextW * kAspectH / kAspectW)), 1, 4);
+  const int w = kTextW * scale, h = kTextW * kAspectH / kAspectW * scale;
   const char* title = program_invocation_short_name ? program_invocation_short_name : "valvegear";
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -168,6 +179,8 @@ bool WindowBackend::Open(std::string& error) {
     gfx_tex_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gfx::kWidth,
                                  gfx::kHeight);
   }
+  if (text_tex_) SDL_SetTextureScaleMode(text_tex_, SDL_ScaleModeNearest);
+  if (gfx_tex_) SDL_SetTextureScaleMode(gfx_tex_, SDL_ScaleModeLinear);
   if (!renderer_ || !text_tex_ || !gfx_tex_) {
     error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     Shutdown();
@@ -189,7 +202,14 @@ bool WindowBackend::Open(std::string& error) {
 Viewport WindowBackend::Area() const {
   int w = 1, h = 1;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (!gfx::InGraphics()) return FitWhole(w, h, kTextW, kTextH);
   return FitAspect(w, h, kAspectW, kAspectH);
+}
+
+void WindowBackend::ToggleFullScreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  shown_.clear();  // drawn again at the next look
 }
 
 void WindowBackend::FeedPointer(int px, int py) {
@@ -215,6 +235,11 @@ void WindowBackend::Handle(const SDL_Event& e) {
         shown_.clear();  // draw again at the next look
       break;
     case SDL_KEYDOWN: {
+      if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) &&
+          !(e.key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT))) {
+        if (!e.key.repeat) ToggleFullScreen();
+        break;
+      }
       PcKey k;
       if (SdlKeyToPc(e.key.keysym.sym, e.key.keysym.mod, k)) {
         if (k.extended) plat::FeedExtendedKey(k.code);
