@@ -152,6 +152,14 @@ TEST_F(HeadlessRun, AnUnknownDisplayIsAClearErrorWithStatus1) {
   EXPECT_EQ(none.status, 1);  // not a terminal and no display: a one-line error
   EXPECT_EQ(Lines(none.err).size(), 1u);
   EXPECT_NE(none.err.find("VALVEGEAR_DISPLAY=headless"), std::string::npos);
+  // an X display that cannot be reached: no invisible window, the same one line at once
+  const RunResult stale = RunProgram(kHello, {"VALVEGEAR_DISPLAY=", "DISPLAY=:9876", "WAYLAND_DISPLAY="}, tmp_.dir());
+  EXPECT_EQ(stale.status, 1);
+  EXPECT_EQ(Lines(stale.err).size(), 1u) << stale.err;
+  EXPECT_NE(stale.err.find("the X display \":9876\" cannot be reached"), std::string::npos) << stale.err;
+  const RunResult window = RunProgram(kHello, {"VALVEGEAR_DISPLAY=window", "DISPLAY=:9876", "WAYLAND_DISPLAY="}, tmp_.dir());
+  EXPECT_EQ(window.status, 1);
+  EXPECT_NE(window.err.find("VALVEGEAR_DISPLAY=window: cannot open a window"), std::string::npos) << window.err;
 }
 
 }  // namespace
