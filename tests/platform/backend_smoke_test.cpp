@@ -433,7 +433,7 @@ struct Tmux {
   }
   bool Start(const std::string& env, int cols, int rows) {
     socket = "vgtest" + std::to_string(getpid());
-    const std::string cmd = "env " + env + " ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8 " + kRux2 + "; sleep 60";
+    const std::string cmd = "env " + env + " ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8 " + kRux2 + "; echo ended=$?; sleep 60";
     Run("new-session -d -s s -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " '" + cmd + "'");
     started = true;
     return Run("list-sessions").find("s:") != std::string::npos;
@@ -486,5 +486,11 @@ TEST(BackendSmoke, Rux2InTheTerminalUnderTmux) {
     ASSERT_TRUE(t.Start("TERM=vt100 VALVEGEAR_DISPLAY=terminal", 80, 25));
     const std::string menu = t.WaitFor("Main menu", 10000, true);
     EXPECT_NE(menu.find("\x1b[7m Transfer "), std::string::npos) << menu;
+    // Q ends it, and nothing the program wrote is left in the terminal
+    t.Run("send-keys -t s q");
+    const std::string after = t.WaitFor("ended=0", 10000);
+    EXPECT_NE(after.find("ended=0"), std::string::npos) << after;
+    EXPECT_EQ(after.find("Press \"G\""), std::string::npos) << after;
+    EXPECT_EQ(after.find("MainVersion"), std::string::npos) << after;
   }
 }
