@@ -486,7 +486,12 @@ TEST(BackendSmoke, Rux2InTheTerminalUnderTmux) {
     ASSERT_TRUE(t.Start("TERM=vt100 VALVEGEAR_DISPLAY=terminal", 80, 25));
     const std::string menu = t.WaitFor("Main menu", 10000, true);
     EXPECT_NE(menu.find("\x1b[7m Transfer "), std::string::npos) << menu;
+  }
+  {
     // Q ends it, and nothing the program wrote is left in the terminal
+    Tmux t{tmux};
+    ASSERT_TRUE(t.Start("TERM=tmux-256color VALVEGEAR_DISPLAY=terminal", 80, 25));
+    EXPECT_NE(t.WaitFor("Main menu", 10000).find("Main menu"), std::string::npos);
     t.Run("send-keys -t s q");
     const std::string after = t.WaitFor("ended=0", 10000);
     EXPECT_NE(after.find("ended=0"), std::string::npos) << after;
