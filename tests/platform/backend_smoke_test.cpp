@@ -416,7 +416,7 @@ namespace {
 
 // rux2 in a tmux session of our own (its own server socket, ended by name at the end):
 // the terminal display as a person meets it, read back with capture-pane.
-const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/gears/rux2";
+const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/bin/rux2";
 
 struct Tmux {
   std::string binary, socket;
