@@ -1,7 +1,9 @@
 #!/bin/bash
 # Builds the suite and runs one of its programs: ./run.sh [PROGRAM [ARGUMENTS...]]
 # PROGRAM is rux2 (the default), rux1, fom1, dun1, dun2, pib1, tuv1, gox1, nuc1, yat1, zor1
-# or gearmenu. The program runs in the current directory, where its model files are kept.
+# or gearmenu (the menu of the suite, run through the valvegear command, which starts the
+# simulator chosen in it). The program runs in the current directory, where its model files
+# are kept.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=tools/ensure-packages.sh
@@ -22,7 +24,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVALVEGEAR_TESTS=OFF -DVALVEGEAR_BENCH=OFF >/dev/null
 cmake --build "$build"
 
-if [ "$prog" = gearmenu ]; then exe="$build/launcher/gearmenu"; else exe="$build/gears/$prog"; fi
+if [ "$prog" = gearmenu ]; then exe="$build/bin/valvegear"; else exe="$build/bin/$prog"; fi
 if [ ! -x "$exe" ]; then
   echo "run.sh: the suite is built; the program $prog is not part of it yet."
   exit 0

@@ -19,7 +19,7 @@ using testsupport::RunProgram;
 using testsupport::RunResult;
 using testsupport::WriteFile;
 
-const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/gears/rux2";
+const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/bin/rux2";
 
 // Script lines, each after a pause long enough for it to be taken on its own: the menus and
 // the motion display discard keys typed ahead of them, and messages stay for up to a second
