@@ -11,10 +11,7 @@
 namespace {
 
 using testsupport::Lines;
-using testsupport::ReadFile;
-using testsupport::RunProgram;
 using testsupport::RunResult;
-using testsupport::WriteFile;
 
 const std::string kGearMenu = std::string(VALVEGEAR_BUILD_DIR) + "/bin/gearmenu";
 
@@ -41,15 +38,10 @@ class GearMenuRun : public ::testing::Test {
     if (!std::filesystem::exists(kGearMenu)) GTEST_FAIL() << "not built: " << kGearMenu;
   }
   RunResult Run(const std::string& script) {
-    WriteFile(tmp_.dir() + "/script.txt", script);
-    std::filesystem::remove_all(tmp_.dir() + "/out");
-    return RunProgram(kGearMenu,
-                      {"VALVEGEAR_DISPLAY=headless", "VALVEGEAR_SCRIPT=" + tmp_.dir() + "/script.txt",
-                       "VALVEGEAR_DUMP_DIR=" + tmp_.dir() + "/out", "ASAN_OPTIONS=detect_leaks=0"},
-                      tmp_.dir());
+    return testsupport::RunHeadlessScript(kGearMenu, script, tmp_.dir());
   }
   std::vector<std::string> Dump(const std::string& name) {
-    return Lines(ReadFile(tmp_.dir() + "/out/" + name + ".txt"));
+    return Lines(testsupport::DumpText(tmp_.dir(), name));
   }
   testsupport::TempCwd tmp_;
 };

@@ -14,10 +14,7 @@
 namespace {
 
 using testsupport::Lines;
-using testsupport::ReadFile;
-using testsupport::RunProgram;
 using testsupport::RunResult;
-using testsupport::WriteFile;
 
 const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/bin/rux2";
 
@@ -35,17 +32,9 @@ class Rux2Run : public ::testing::Test {
   void SetUp() override {
     if (!std::filesystem::exists(kRux2)) GTEST_FAIL() << "not built: " << kRux2;
   }
-  RunResult Run(const std::string& script) {
-    WriteFile(tmp_.dir() + "/script.txt", script);
-    return RunProgram(kRux2,
-                      {"VALVEGEAR_DISPLAY=headless", "VALVEGEAR_SCRIPT=" + tmp_.dir() + "/script.txt",
-                       "VALVEGEAR_DUMP_DIR=" + tmp_.dir() + "/out", "ASAN_OPTIONS=detect_leaks=0"},
-                      tmp_.dir());
-  }
-  std::vector<std::string> Dump(const std::string& name) {
-    return Lines(ReadFile(tmp_.dir() + "/out/" + name + ".txt"));
-  }
-  std::string DumpText(const std::string& name) { return ReadFile(tmp_.dir() + "/out/" + name + ".txt"); }
+  RunResult Run(const std::string& script) { return testsupport::RunHeadlessScript(kRux2, script, tmp_.dir()); }
+  std::vector<std::string> Dump(const std::string& name) { return Lines(DumpText(name)); }
+  std::string DumpText(const std::string& name) { return testsupport::DumpText(tmp_.dir(), name); }
   // The palette indices of a picture dump, row by row (empty when it cannot be read).
   std::vector<uint8_t> Picture(const std::string& name) {
     const std::string path = tmp_.dir() + "/out/" + name + ".png";
