@@ -1,21 +1,28 @@
 #!/bin/bash
 # Builds the suite and runs one of its programs: ./run.sh [PROGRAM [ARGUMENTS...]]
 # PROGRAM is rux2 (the default), rux1, fom1, dun1, dun2, pib1, tuv1, gox1, nuc1, yat1, zor1
-# or gearmenu (the menu of the suite, run through the valvegear command, which starts the
-# simulator chosen in it). The program runs in the current directory, where its model files
-# are kept.
+# or gearmenu. The program runs in the current directory, where its model files are kept.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=tools/ensure-packages.sh
 source "$here/tools/ensure-packages.sh"
-vg_ensure_packages || exit 1
+
+case "${1:-}" in
+  -h|--help)
+    sed -n '2,4s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
+    echo "The display is chosen by VALVEGEAR_DISPLAY (window, terminal or headless); see README.md."
+    exit 0 ;;
+esac
+vg_ensure_packages run || exit 1
 
 prog="${1:-rux2}"
 [ $# -gt 0 ] && shift
-case "$prog" in
-  rux1|rux2|fom1|dun1|dun2|pib1|tuv1|gox1|nuc1|yat1|zor1|gearmenu) ;;
+# the suite's programs: the simulators of programs/list.txt, and gearmenu
+programs="$(awk '/^[0-9]+ / { printf "%s ", $2 }' "$here/programs/list.txt")gearmenu"
+case " $programs " in
+  *" $prog "*) ;;
   *) echo "run.sh: unknown program \"$prog\"" >&2
-     echo "  programs: rux2 rux1 fom1 dun1 dun2 pib1 tuv1 gox1 nuc1 yat1 zor1 gearmenu" >&2
+     echo "  programs: $programs" >&2
      exit 1 ;;
 esac
 
@@ -26,7 +33,7 @@ cmake --build "$build"
 
 if [ "$prog" = gearmenu ]; then exe="$build/bin/valvegear"; else exe="$build/bin/$prog"; fi
 if [ ! -x "$exe" ]; then
-  echo "run.sh: the suite is built; the program $prog is not part of it yet."
-  exit 0
+  echo "run.sh: the suite is built; the program $prog is not part of it yet." >&2
+  exit 1
 fi
 exec "$exe" "$@"

@@ -6,22 +6,20 @@
 #include <numbers>
 
 #include "gears/rux2/rux2.h"
-#include "platform/backend/headless.h"
 #include "platform/platform.h"
 #include "shell/events.h"
 #include "toolkit/state.h"
 
 namespace {
 
+// The model at its start-up state, without any display: the solver and the sweep write
+// nothing but the sweep's progress into video memory.
 void Start() {
-  static bool started = false;
-  if (!started) {
-    backend::InstallHeadlessForTest("");
-    plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
-    started = true;
-  }
   rux2::S = rux2::State{};
-  rux2::InitGearModel();
+  rux2::ExampleData();
+  state::Global.Gear = 1.0;
+  state::Global.SolutionSteps = 60;
+  rux2::SetupGear();
 }
 
 void BM_CalcGear(benchmark::State& st) {

@@ -16,8 +16,6 @@ endforeach()
 
 add_executable(vg_psf2cpp ${CMAKE_CURRENT_SOURCE_DIR}/tools/psf2cpp.cpp)
 target_link_libraries(vg_psf2cpp PRIVATE ZLIB::ZLIB)
-# a build tool, kept out of bin/ where the suite's programs are
-set_target_properties(vg_psf2cpp PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 
 set(_fontcpp ${CMAKE_CURRENT_BINARY_DIR}/generated/console_fonts.cpp)
 add_custom_command(

@@ -2,11 +2,12 @@
 //
 // Each gear model embeds one CommonModel in its module state (its stored valve, port,
 // pressure and description variables and the run-time values of the last solution) and
-// describes itself to the common routines (start-up, sweep, valve strip, Edit Other sheet,
-// data transfer) with one ModelHooks table. The common routines work on these in place.
+// describes itself to the common routines with one ModelSpec (model_spec.h). The common
+// routines work on these in place.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gears/common/record.h"
 
@@ -51,32 +52,12 @@ struct CommonModel {
   // linkage could not be closed, false otherwise); the sweep counts the failed steps into
   // EventRecord::FailedSteps and the contract's LastSolutionFailed reports it.
   bool SolutionFailed = false;
+  // A model that reports its failures leaves the report's lines here when CalcGear fails
+  // (empty otherwise), and how long the report stays before the program goes on. The common
+  // core writes it to the text screen: after every single solution, once after a sweep or an
+  // animation.
+  std::vector<std::string> FailureReport;
+  int FailurePauseMs = 0;
 };
-
-// The gear model's own operations as the common routines call them.
-struct ModelHooks {
-  CommonModel* Common = nullptr;
-  // Loads the example model and copies its saved graph range into the working range.
-  void (*ExampleData)() = nullptr;
-  void (*SetupGear)() = nullptr;
-  void (*CalcGear)(double CrankAngle, double Gear) = nullptr;
-  void (*DrawGear)() = nullptr;
-  // Piston displacement of the last solution in per cent of stroke (0 at crank angle 0, 100
-  // at the far dead centre): PistonPercentOForm or PistonPercentG0Form of the model's points.
-  double (*PistonPercent)() = nullptr;
-  // Model block and working graph range to the record (ClearRecord first, then SetSlot with
-  // the one Status for every value) and back.
-  void (*PackRecord)(ModelFileRecord& Rec, PackStatus& Status) = nullptr;
-  void (*UnpackRecord)(const ModelFileRecord& Rec) = nullptr;
-};
-
-// The two forms of the sweep's piston position: from the gudgeon's x against its position at
-// crank angle 0 (O, or G0) and the stroke, or the crank radius AC.
-inline double PistonPercentOForm(double GX, double OX, double PistStroke) {
-  return (GX - OX) / PistStroke * 100.0;
-}
-inline double PistonPercentG0Form(double GX, double G0X, double AC) {
-  return (GX - G0X) / AC * 50.0;
-}
 
 }  // namespace gearcommon

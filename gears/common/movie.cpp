@@ -1,17 +1,24 @@
 #include "gears/common/movie.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "gears/common/setup_report.h"
 #include "graphics/glib4.h"
+#include "platform/platform.h"
 #include "toolkit/mouse.h"
 #include "toolkit/state.h"
 #include "toolkit/windows.h"
 
 namespace gearcommon {
 
-void RunMovie(const ModelHooks& Hooks) {
+void RunMovie(const ModelSpec& Spec) {
   windows::WindRec W;
-  windows::WindProm(W, 3, 3, 35, 0, 1);  // stays empty: it saves and restores the text screen
+  windows::WindProm(W, 3, 3, 35, 0, 1);  // saves and restores the text screen
+  if (Spec.MovieBanner) plat::Write(Spec.MovieBanner);
+  const bool Forward = RunsForward(Spec);
+  std::vector<std::string> Report;
   double Angle = 0;
   std::uint32_t Frame = 0;  // only its parity matters
   bool Stop = false;
@@ -20,16 +27,17 @@ void RunMovie(const ModelHooks& Hooks) {
     glib4::SetActive(static_cast<int>(Frame % 2));
     glib4::SetVisual(static_cast<int>((Frame + 1) % 2));
     ++Frame;
-    if (Hooks.Common->Forward >= 0)
+    if (Forward)
       Angle += 0.1;
     else
       Angle -= 0.1;
-    Hooks.CalcGear(Angle, state::Global.Gear);
+    Spec.CalcGear(Angle, state::Global.Gear);
+    if (Report.empty() && Spec.Common->SolutionFailed) Report = Spec.Common->FailureReport;
     glib4::ClearPage();
     if (plat::KeyPressed()) {
       char Ch = 0;
       const bool Ext = windows::ReadKeyExt(Ch);
-      Stop = !Ext && Ch == 27;
+      Stop = !Ext && Ch == windows::kEscape;
       if (!Stop) windows::WaitKeyOrClick();
     }
     if (mouse::MousePresent()) {
@@ -37,12 +45,17 @@ void RunMovie(const ModelHooks& Hooks) {
       mouse::MouseState(Buttons, X, Y);
       Stop = Stop || Buttons != 0;
     }
-    Hooks.DrawGear();
+    Spec.DrawGear();
   } while (!Stop);
   glib4::SetActive(0);
   glib4::SetVisual(0);
   glib4::CloseGraphics();
   windows::WindClose(W);
+  if (!Report.empty()) {
+    CommonModel Shown = *Spec.Common;
+    Shown.FailureReport = Report;
+    ShowFailureReport(Shown);
+  }
 }
 
 }  // namespace gearcommon

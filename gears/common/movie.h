@@ -3,12 +3,13 @@
 // freezes the picture until the next key or click.
 #pragma once
 
-#include "gears/common/common_model.h"
+#include "gears/common/model_spec.h"
 
 namespace gearcommon {
 
-// Reads Gear from GlobalState and Forward from the model; returns in text mode with the text
-// screen as it was.
-void RunMovie(const ModelHooks& Hooks);
+// Reads Gear from GlobalState and the direction of running from the model; writes the model's
+// banner, if any, into its window before graphics; returns in text mode with the text screen
+// as it was. A failure report of the model is shown once, when the animation has ended.
+void RunMovie(const ModelSpec& Spec);
 
 }  // namespace gearcommon

@@ -1,31 +1,46 @@
 #include "gears/common/revolution.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include <numbers>
 
+#include "gears/common/setup_report.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "toolkit/sheet.h"
 #include "toolkit/state.h"
 
 namespace gearcommon {
 
-void CalcRevolution(const ModelHooks& Hooks, shell::StepArray& CrankAngles,
+void CalcRevolution(const ModelSpec& Spec, shell::StepArray& CrankAngles,
                     shell::StepArray& PistonPercent, shell::StepArray& ValveDisps,
                     std::int16_t& Count, shell::EventRecord& Events) {
-  const CommonModel& m = *Hooks.Common;
+  const CommonModel& m = *Spec.Common;
+  const bool Forward = RunsForward(Spec);
+  std::vector<std::string> Report;
   const int N = std::clamp<int>(state::Global.SolutionSteps, 1, shell::kMaxSteps);
   const double Gear = state::Global.Gear;
   int Failed = 0;
   for (int i = 0; i <= N; ++i) {
     const double a = static_cast<double>(i) / N * 2 * std::numbers::pi;
-    Hooks.CalcGear(a, Gear);
-    if (m.SolutionFailed) ++Failed;
-    const int k = m.Forward >= 0 ? i : N - i;
-    PistonPercent[k] = Hooks.PistonPercent();
+    Spec.CalcGear(a, Gear);
+    bool StepFailed = m.SolutionFailed;
+    if (StepFailed && Report.empty()) Report = m.FailureReport;
+    double Piston = Spec.PistonPercent();
+    if (!std::isfinite(Piston)) {
+      Piston = 0;
+      StepFailed = true;
+    }
+    if (StepFailed) ++Failed;
+    const int k = Forward ? i : N - i;
+    PistonPercent[k] = Piston;
     ValveDisps[k] = m.ValveDisp;
     CrankAngles[k] = a;
     plat::GotoXY(1, 1);
-    plat::Write(sheet::FixedText(i * 100.0 / N, 0, 4) + "%");
+    plat::Write(plat::FormatFixed(i * 100.0 / N, 4, 0) + "%");
   }
   Count = static_cast<std::int16_t>(N);
   Events.PortSpacing = m.PortSpacing;
@@ -39,6 +54,11 @@ void CalcRevolution(const ModelHooks& Hooks, shell::StepArray& CrankAngles,
   Events.ExhaustPressure = m.ExhaustPressure;
   Events.InsideAdm = m.InsideAdm;
   Events.FailedSteps = static_cast<std::int16_t>(Failed);
+  if (!Report.empty()) {
+    CommonModel Shown = m;
+    Shown.FailureReport = Report;
+    ShowFailureReport(Shown);
+  }
 }
 
 }  // namespace gearcommon

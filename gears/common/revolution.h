@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "gears/common/common_model.h"
+#include "gears/common/model_spec.h"
 #include "shell/events.h"
 
 namespace gearcommon {
@@ -14,7 +14,9 @@ namespace gearcommon {
 // per cent at the top left of the current text window. Count := N; the model part of Events
 // (PortSpacing .. InsideAdm) and Events.FailedSteps are filled; the rest is left alone.
 // An N outside 1..kMaxSteps is taken as the nearest bound, so the arrays are never overrun.
-void CalcRevolution(const ModelHooks& Hooks, shell::StepArray& CrankAngles,
+// A piston position that is not finite (a stroke of 0) counts as a failed step and is kept
+// as 0. A failure report of the model is shown once, after the sweep.
+void CalcRevolution(const ModelSpec& Spec, shell::StepArray& CrankAngles,
                     shell::StepArray& PistonPercent, shell::StepArray& ValveDisps,
                     std::int16_t& Count, shell::EventRecord& Events);
 

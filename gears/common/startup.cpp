@@ -1,13 +1,16 @@
 #include "gears/common/startup.h"
 
+#include "gears/common/setup_report.h"
+
 namespace gearcommon {
 
-void InitGearModel(const ModelHooks& Hooks, const StartupForm& Form, StartSettings Settings) {
-  if (Hooks.ExampleData) Hooks.ExampleData();
+void InitGearModel(const ModelSpec& Spec, StartSettings Settings) {
+  const StartupForm& Form = Spec.Startup;
+  if (Spec.ExampleData) Spec.ExampleData();
   Settings.Gear = Form.StartGear;
   Settings.CrankAngle = 0.0;
   Settings.SolutionSteps = 60;
-  if (CommonModel* m = Hooks.Common) {
+  if (CommonModel* m = Spec.Common) {
     m->WheelLift = 0.0;
     m->WheelDisplacement = 0.0;
     m->HalfBacklash = 0.0;
@@ -15,7 +18,9 @@ void InitGearModel(const ModelHooks& Hooks, const StartupForm& Form, StartSettin
     if (Form.WithAutoSetting) m->AutoSetting = -1.0;
   }
   if (Form.BeforeSetup) Form.BeforeSetup();
-  if (Hooks.SetupGear) Hooks.SetupGear();
+  if (!Spec.SetupGear) return;
+  const SetupReport Report = Spec.SetupGear();
+  if (!Form.QuietFirstSetup) ShowSetup(Spec, Report);
 }
 
 }  // namespace gearcommon

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <span>
 
+#include "gears/common/setup_report.h"
 #include "platform/platform.h"
 #include "toolkit/transfer.h"
 #include "toolkit/windows.h"
@@ -16,11 +17,11 @@ std::string UnencodableMessage(const PackStatus& Status) {
          std::to_string(Status.Slot) + ").\nNothing was transferred.";
 }
 
-void TransferData(const ModelHooks& Hooks) {
-  if (!Hooks.PackRecord || !Hooks.UnpackRecord) return;
+void TransferData(const ModelSpec& Spec) {
+  if (!Spec.PackRecord || !Spec.UnpackRecord) return;
   ModelFileRecord rec;
   PackStatus status;
-  Hooks.PackRecord(rec, status);
+  Spec.PackRecord(rec, status);
   if (!status.Ok) {
     windows::WindRec w;
     windows::WindProm(w, 10, windows::AbsWhereY() + 2, 50, 1, 1);
@@ -38,7 +39,8 @@ void TransferData(const ModelHooks& Hooks) {
     return;
   }
   transfer::FileTransfer(std::span<std::uint8_t, kRecordSize>(rec.Bytes));
-  Hooks.UnpackRecord(rec);
+  const UnpackOutcome Outcome = Spec.UnpackRecord(rec);
+  if (Outcome.Notice) ShowNotice(*Outcome.Notice);
 }
 
 }  // namespace gearcommon

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "gears/common/common_model.h"
+#include "gears/common/model_spec.h"
 
 namespace gearcommon {
 
 // Packs the model into a record, runs the file transfer dialogue on it and always unpacks the
-// record back into the model, whatever the dialogue did. When a value cannot be stored in a
-// 6-byte real, it is reported in a message window and nothing else happens: no dialogue, the
-// model unchanged.
-void TransferData(const ModelHooks& Hooks);
+// record back into the model, whatever the dialogue did, and shows the notice the reading
+// asked for, if any. When a value cannot be stored in a 6-byte real, it is reported in a
+// message window and nothing else happens: no dialogue, the model unchanged.
+void TransferData(const ModelSpec& Spec);
 
 // The two lines of that message.
 std::string UnencodableMessage(const PackStatus& Status);

@@ -1,12 +1,7 @@
-// Module state, example model and the operations table of the model.
-#include "gears/common/movie.h"
-#include "gears/common/revolution.h"
-#include "gears/common/sheets.h"
-#include "gears/common/startup.h"
-#include "gears/common/transfer_data.h"
+// Module state, example model, and what the model states about itself.
+#include "gears/common/gear_model.h"
 #include "gears/common/working_range.h"
 #include "gears/rux2/rux2.h"
-#include "toolkit/state.h"
 
 namespace rux2 {
 
@@ -61,40 +56,34 @@ double PistonPercent() {
   return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
-void RunMovie() { gearcommon::RunMovie(Hooks()); }
-
-void CalcRevolution(shell::StepArray& CrankAngles, shell::StepArray& PistonPercent,
-                    shell::StepArray& ValveDisps, std::int16_t& Count,
-                    shell::EventRecord& Events) {
-  gearcommon::CalcRevolution(Hooks(), CrankAngles, PistonPercent, ValveDisps, Count, Events);
-}
-
-void EditOther() { gearcommon::EditOther(S.Mdl.Common, gearcommon::EditOtherFooter::Esc); }
-
-void TransferData() { gearcommon::TransferData(Hooks()); }
-
-bool LastSolutionFailed() { return S.Mdl.Common.SolutionFailed; }
-
 }  // namespace
 
-void InitGearModel() {
-  state::GlobalState& g = state::Global;
-  gearcommon::InitGearModel(Hooks(), gearcommon::kAutoSettingStartup,
-                            {g.Gear, g.CrankAngle, g.SolutionSteps});
-}
-
-const gearcommon::ModelHooks& Hooks() {
-  static const gearcommon::ModelHooks H{&S.Mdl.Common, ExampleData, SetupGear,   CalcGear,
-                                        DrawGear,      PistonPercent, PackRecord, UnpackRecord};
-  return H;
-}
-
-const shell::GearModel& Model() {
-  static const shell::GearModel M{"rux2",       InitGearModel, SetupGear,    CalcGear,
-                                  DrawGear,     AnnotateGear,  RunMovie,     CalcRevolution,
-                                  EditMain,     EditGeometry,  EditOther,    TransferData,
-                                  LastSolutionFailed};
+const gearcommon::ModelSpec& Spec() {
+  static const gearcommon::ModelSpec M{
+      .Facts = {.Name = "rux2",
+                .Title = "Walschaerts Valve Gear Model [Rux2]",
+                .DataExt = ".lo2",
+                .SubVersion = 1.5,
+                .Manual = "rux2.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .PackRecord = PackRecord,
+      .UnpackRecord = UnpackRecord,
+      .Startup = gearcommon::kAutoSettingStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc,
+  };
   return M;
 }
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
 
 }  // namespace rux2

@@ -6,15 +6,18 @@
 // rod B-T with the lifting-link eye M, reversing shaft R with arm end L, combination lever
 // T-V-U, valve spindle pin V and valve reference point Vref.
 //
-// Files: model.cpp (module state, example data, contract table), solver.cpp (SetupGear,
-// CalcGear), setretcrank.cpp (automatic return-crank setting, shared with the other
-// Walschaerts model), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
-// EditGeometry), slots.cpp (PackRecord, UnpackRecord).
+// Files: model.cpp (module state, example data, the model's spec and table), params.cpp (the
+// parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
+// pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
+// (PackRecord, UnpackRecord).
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "gears/common/common_model.h"
+#include "gears/common/model_spec.h"
+#include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
 #include "shell/gearmodel.h"
@@ -86,19 +89,21 @@ extern State S;
 
 // Example model; the working graph range becomes its saved range.
 void ExampleData();
-void InitGearModel();
-void SetupGear();
+gearcommon::SetupReport SetupGear();
 void CalcGear(double CrankAngle, double Gear);
 void DrawGear();
 void AnnotateGear();
 void EditMain();
 void EditGeometry();
 void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-void UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
 
-// The hooks through which the common core reaches this model.
-const gearcommon::ModelHooks& Hooks();
-// The contract table of this model.
+// The stored parameters and where the record and the geometry sheet hold them.
+std::span<const gearcommon::Param> Params();
+const gearcommon::RecordLayout& Layout();
+
+// What the model states about itself, and the operations table built from it.
+const gearcommon::ModelSpec& Spec();
 const shell::GearModel& Model();
 
 }  // namespace rux2

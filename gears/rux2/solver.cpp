@@ -1,81 +1,30 @@
 // Set-up and linkage solution of the Walschaerts gear with lifting link.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <numbers>
-#include <string>
 
 #include "gears/common/backlash.h"
+#include "gears/common/report.h"
+#include "gears/common/setretcrank.h"
+#include "gears/common/solve.h"
 #include "gears/rux2/rux2.h"
-#include "gears/rux2/setretcrank.h"
-#include "platform/platform.h"
 
 namespace rux2 {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-std::string Fixed(double v, int Width, int Decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%*.*f", Width, Decimals, v);
-  return buf;
-}
-
-std::string PadTo(std::string s, std::size_t n) {
-  if (s.size() < n) s.append(n - s.size(), ' ');
-  return s;
-}
-
-bool Finite(const Point& P) { return std::isfinite(P.X) && std::isfinite(P.Y); }
-bool Finite(const Circle& C) { return std::isfinite(C.R) && Finite(C.Centre); }
-
-Point Pt(double X, double Y) {
-  Point P;
-  geom::MakePoint(P, X, Y);
-  return P;
-}
-
-geom::Line Ln(const Point& P1, const Point& P2) {
-  geom::Line L;
-  geom::MakeLine(L, P1, P2);
-  return L;
-}
-
-Circle Circ(double R, const Point& Centre) {
-  Circle C;
-  C.R = R;
-  C.Centre = Centre;
-  return C;
-}
-
-// Intersections that must exist for the linkage to close; false when they do not (or when a
-// value on the way is not finite, which the intersection routines cannot handle).
-bool MeetLineCircle(const Circle& C, const geom::Line& L, Point& P1, Point& P2) {
-  if (!Finite(C) || !Finite(L.P1) || !Finite(L.P2)) return false;
-  std::int16_t Count = 0;
-  geom::LineCircle(C, L, P1, P2, Count);
-  return Count > 0 && Finite(P1) && Finite(P2);
-}
-
-bool MeetCircles(const Circle& C1, const Circle& C2, Point& P1, Point& P2) {
-  if (!Finite(C1) || !Finite(C2)) return false;
-  std::int16_t Status = 0;
-  geom::CircleCircle(C1, C2, P1, P2, Status);
-  return Status == 0 && Finite(P1) && Finite(P2);
-}
-
-// The nearer of two candidates to Ref; the second on a tie.
-const Point& Nearer(const Point& P1, const Point& P2, const Point& Ref) {
-  return geom::Distance(P1, Ref) < geom::Distance(P2, Ref) ? P1 : P2;
-}
+using gearcommon::Circ;
+using gearcommon::Finite;
+using gearcommon::Ln;
+using gearcommon::MeetCircles;
+using gearcommon::MeetLineCircle;
+using gearcommon::Nearer;
+using gearcommon::Pt;
 
 bool AllFinite(const RunTime& w) {
-  for (const Point* p : {&w.G, &w.C, &w.E, &w.D, &w.X, &w.V, &w.U, &w.R, &w.B, &w.T, &w.M,
-                         &w.L, &w.RodEnd})
-    if (!Finite(*p)) return false;
-  return Finite(w.LinkCircle) && std::isfinite(w.PXLen) && std::isfinite(w.UnionLink) &&
-         std::isfinite(w.Correction);
+  return gearcommon::AllFinite({w.G, w.C, w.E, w.D, w.X, w.V, w.U, w.R, w.B, w.T, w.M, w.L,
+                                w.RodEnd},
+                               {w.PXLen, w.UnionLink, w.Correction}) &&
+         Finite(w.LinkCircle);
 }
 
 // Solves the linkage into w (which holds the previous solution on entry). Raw is the valve
@@ -154,7 +103,7 @@ bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw, int
 
 }  // namespace
 
-void SetupGear() {
+gearcommon::SetupReport SetupGear() {
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;
   RunTime& r = S.Rt;
@@ -170,28 +119,24 @@ void SetupGear() {
   const Point C0 = Pt(r.A.X - m.PistStroke / 2, r.A.Y);
   r.Vref = Pt(r.P.X - root, m.GVy);
 
+  gearcommon::SetupReport Report;
+  Report.Row = 10;
   if (c.AutoSetting > 0) {
-    const int n = setretcrank(X0, C0, r.A, m.CE, c.InsideAdm, m.AE, m.EX, r.aCAE, m.EccLeads);
+    const int n = gearcommon::setretcrank(X0, C0, r.A, m.CE, c.InsideAdm, m.AE, m.EX, r.aCAE,
+                                          m.EccLeads);
+    if (n != 2) Report.AtCursor.push_back("Error in setretcrank");
     S.SetretcrankFailed = (n == 0);
-    plat::GotoXY(1, 10);
-    if (S.SetretcrankFailed)
-      plat::WriteLn(PadTo("Autosetting failed: no return crank, values kept:", 49));
-    else
-      plat::WriteLn("Autosetting results:" + std::string(29, ' '));
-    plat::WriteLn("AE Radius of locus of eccentric pin " + Fixed(m.AE, 8, 3));
-    plat::WriteLn("EX Eccentric rod length             " + Fixed(m.EX, 8, 3));
-    plat::WriteLn("aCAE Eccentric angle                " + Fixed(r.aCAE / kPi * 180, 8, 2));
+    Report.Rows = gearcommon::AutoSettingRows(S.SetretcrankFailed, m.AE, m.EX, r.aCAE);
   } else {
     S.SetretcrankFailed = false;
     r.aCAE = geom::ArcCos((m.AE * m.AE + m.PistStroke * m.PistStroke / 4 - m.CE * m.CE) /
                           (m.AE * m.PistStroke));
     if (m.EccLeads < 0) r.aCAE = -r.aCAE;
-    plat::GotoXY(1, 10);
-    plat::WriteLn("aCAE Eccentric Angle is " + Fixed(r.aCAE * 180 / kPi, 8, 3));
-    for (int i = 0; i < 3; ++i) plat::WriteLn(std::string(46, ' '));
+    Report.Rows = gearcommon::HandSetEccentricRows(r.aCAE);
   }
   r.DieBlockHalfAngle = geom::ArcSin(m.DieBlockChord / 2 / m.BT);
   r.MarkSize = m.PistStroke / 2;
+  return Report;
 }
 
 void CalcGear(double CrankAngle, double Gear) {

@@ -24,8 +24,8 @@ void CountingCalc(double a, double g) {
   rux2::CalcGear(a, g);
 }
 
-gearcommon::ModelHooks CountingHooks() {
-  gearcommon::ModelHooks H = rux2::Hooks();
+gearcommon::ModelSpec CountingHooks() {
+  gearcommon::ModelSpec H = rux2::Spec();
   H.CalcGear = CountingCalc;
   return H;
 }
@@ -74,7 +74,7 @@ namespace {
 TEST_F(Rux2Test, MovieStopsOnAMouseButton) {
   geartest::StartMachine("wait 500\nclick left 100 100\n", /*with_mouse=*/true);
   rux2::S = rux2::State{};
-  rux2::InitGearModel();
+  rux2::Model().InitGearModel();
   glib4::Glib = glib4::Glib4State{};
   ASSERT_TRUE(mouse::MousePresent());
   Frames = 0;

@@ -30,8 +30,8 @@ void FakeCalc(double a, double) {
 }
 double FakePercent() { return 50 * (1 - std::cos(F.Angle)); }
 
-gearcommon::ModelHooks FakeHooks() {
-  gearcommon::ModelHooks H;
+gearcommon::ModelSpec FakeHooks() {
+  gearcommon::ModelSpec H;
   H.Common = &F.Common;
   H.CalcGear = FakeCalc;
   H.PistonPercent = FakePercent;

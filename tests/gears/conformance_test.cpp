@@ -1,4 +1,4 @@
-// The gear-model contract, run over every gear model: each joins the list below.
+// The gear-model contract, run over every gear model that is built.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,48 +8,63 @@
 
 #include "gears/common/common_model.h"
 #include "gears/common/record.h"
-#include "gears/rux2/rux2.h"
+#include "gears/common/model_spec.h"
 #include "gear_fixture.h"
 #include "shell/gearmodel.h"
 
+// Every gear model that is built: generated from the suite's list of programs.
+#define VALVEGEAR_GEAR(n)                 \
+  namespace n {                           \
+  const gearcommon::ModelSpec& Spec();    \
+  const shell::GearModel& Model();        \
+  }
+#include "gears/models.inc"
+#undef VALVEGEAR_GEAR
+
 namespace {
+
 
 struct ModelEntry {
   const char* Name;
   const shell::GearModel& (*Model)();
-  const gearcommon::ModelHooks& (*Hooks)();
-  void (*Reset)();  // the model's module state back to its initial values
-  double StartGear;
-  double ModelId;
-  const char* DataExt;
+  const gearcommon::ModelSpec& (*Spec)();
 };
 
 const ModelEntry kModels[] = {
-    {"rux2", rux2::Model, rux2::Hooks, [] { rux2::S = rux2::State{}; }, 1.0, 2.0, ".lo2"},
+#define VALVEGEAR_GEAR(n) {#n, n::Model, n::Spec},
+#include "gears/models.inc"
+#undef VALVEGEAR_GEAR
 };
 
 class Conformance : public ::testing::TestWithParam<ModelEntry> {
  protected:
   void SetUp() override {
     geartest::StartMachine();
-    GetParam().Reset();
+    spec().ResetState();
     model().InitGearModel();
   }
   const shell::GearModel& model() const { return GetParam().Model(); }
-  const gearcommon::ModelHooks& hooks() const { return GetParam().Hooks(); }
-  gearcommon::CommonModel& common() const { return *hooks().Common; }
+  const gearcommon::ModelSpec& spec() const { return GetParam().Spec(); }
+  gearcommon::CommonModel& common() const { return *spec().Common; }
 };
 
 TEST_P(Conformance, TableIsComplete) {
   EXPECT_TRUE(shell::IsComplete(model()));
   EXPECT_EQ(std::string(model().Name), GetParam().Name);
-  EXPECT_NE(hooks().Common, nullptr);
-  EXPECT_EQ(gearcommon::ModelIdOfExtension(GetParam().DataExt), GetParam().ModelId);
+  EXPECT_NE(spec().Common, nullptr);
+  // The model's own operations: every one is stated (the common core fills only the rest).
+  const gearcommon::ModelSpec& m = spec();
+  EXPECT_STREQ(m.Facts.Name, GetParam().Name);
+  EXPECT_TRUE(m.Facts.Title && m.Facts.DataExt && m.Facts.Manual);
+  EXPECT_TRUE(m.ResetState && m.ExampleData && m.SetupGear && m.CalcGear && m.PistonPercent &&
+              m.DrawGear && m.AnnotateGear && m.EditMain && m.EditGeometry && m.PackRecord &&
+              m.UnpackRecord);
+  EXPECT_EQ(gearcommon::ModelIdOfExtension(spec().Facts.DataExt), spec().Facts.ModelNumber);
 }
 
 TEST_P(Conformance, StartValues) {
   const state::GlobalState& g = state::Global;
-  EXPECT_EQ(g.Gear, GetParam().StartGear);
+  EXPECT_EQ(g.Gear, spec().Startup.StartGear);
   EXPECT_EQ(g.CrankAngle, 0.0);
   EXPECT_EQ(g.SolutionSteps, 60);
   EXPECT_EQ(common().WheelLift, 0.0);
@@ -70,21 +85,21 @@ TEST_P(Conformance, StartValues) {
 }
 
 TEST_P(Conformance, SolutionsOverRevolutionsAreFiniteAndPeriodic) {
-  for (double gear : {GetParam().StartGear, 0.5, -0.5}) {
+  for (double gear : {spec().Startup.StartGear, 0.5, -0.5}) {
     for (int i = 0; i <= 72; ++i) {
       const double a = i * 2 * std::numbers::pi / 72;
       model().CalcGear(a, gear);
       ASSERT_FALSE(model().LastSolutionFailed()) << gear << " " << i;
       ASSERT_TRUE(std::isfinite(common().ValveDisp)) << gear << " " << i;
       ASSERT_TRUE(std::isfinite(common().ValveDispRaw)) << gear << " " << i;
-      ASSERT_TRUE(std::isfinite(hooks().PistonPercent())) << gear << " " << i;
+      ASSERT_TRUE(std::isfinite(spec().PistonPercent())) << gear << " " << i;
     }
     // Angles a whole turn apart give the same linkage.
     model().CalcGear(0.7, gear);
-    const double v = common().ValveDispRaw, p = hooks().PistonPercent();
+    const double v = common().ValveDispRaw, p = spec().PistonPercent();
     model().CalcGear(0.7 + 2 * std::numbers::pi, gear);
     EXPECT_NEAR(common().ValveDispRaw, v, 1e-9);
-    EXPECT_NEAR(hooks().PistonPercent(), p, 1e-9);
+    EXPECT_NEAR(spec().PistonPercent(), p, 1e-9);
     model().CalcGear(0.7 - 4 * std::numbers::pi, gear);
     EXPECT_NEAR(common().ValveDispRaw, v, 1e-9);
   }
@@ -120,18 +135,18 @@ TEST_P(Conformance, RevolutionFillsTheArraysBothWays) {
 TEST_P(Conformance, RecordRoundTripIsByteIdentical) {
   gearcommon::ModelFileRecord First, Second;
   gearcommon::PackStatus St;
-  hooks().PackRecord(First, St);
+  spec().PackRecord(First, St);
   ASSERT_TRUE(St.Ok);
-  EXPECT_EQ(gearcommon::GetSlot(First, 0), GetParam().ModelId);
+  EXPECT_EQ(gearcommon::GetSlot(First, 0), spec().Facts.ModelNumber);
   EXPECT_EQ(gearcommon::GetDescription(First), common().Description);
-  hooks().UnpackRecord(First);
-  EXPECT_EQ(common().ModelId, GetParam().ModelId);
-  hooks().PackRecord(Second, St);
+  spec().UnpackRecord(First);
+  EXPECT_EQ(common().ModelId, spec().Facts.ModelNumber);
+  spec().PackRecord(Second, St);
   ASSERT_TRUE(St.Ok);
   EXPECT_EQ(First.Bytes, Second.Bytes);
   // The model still solves after its trip through the stored form.
   model().SetupGear();
-  model().CalcGear(1.0, GetParam().StartGear);
+  model().CalcGear(1.0, spec().Startup.StartGear);
   EXPECT_FALSE(model().LastSolutionFailed());
 }
 

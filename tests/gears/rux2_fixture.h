@@ -15,7 +15,7 @@ class Rux2Test : public ::testing::Test {
   void Start(const std::string& script) {
     StartMachine(script);
     rux2::S = rux2::State{};
-    rux2::InitGearModel();
+    rux2::Model().InitGearModel();
   }
   rux2::ModelBlock& M() { return rux2::S.Mdl; }
   gearcommon::CommonModel& C() { return rux2::S.Mdl.Common; }

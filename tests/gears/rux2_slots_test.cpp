@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gears/common/record.h"
+#include "gears/common/setup_report.h"
 #include "rux2_fixture.h"
 
 namespace {
@@ -81,7 +82,10 @@ TEST_F(Rux2Test, FileWithoutEccentricRodWarns) {
   gearcommon::SetSlot(Rec, 35, 0.0, St);
   const int bells = plat::BellCount();
   // The window's text is gone once it closes: look at it when the key is read.
-  rux2::UnpackRecord(Rec);
+  const gearcommon::UnpackOutcome Out = rux2::UnpackRecord(Rec);
+  ASSERT_NE(Out.Notice, nullptr);
+  EXPECT_EQ(plat::BellCount(), bells);  // reading the record shows nothing itself
+  gearcommon::ShowNotice(*Out.Notice);
   EXPECT_EQ(plat::BellCount(), bells + 1);
   EXPECT_DOUBLE_EQ(M().AE, M().PistStroke / 2);
   EXPECT_EQ(M().EX, 0.0);

@@ -7,7 +7,8 @@
 #include <numbers>
 
 #include "gears/common/backlash.h"
-#include "gears/rux2/setretcrank.h"
+#include "gears/common/setretcrank.h"
+#include "gears/common/setup_report.h"
 #include "rux2_fixture.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(Rux2Test, SetupFixesPointsAndReportsHandSetAngle) {
 
 TEST_F(Rux2Test, AutomaticSettingAgreesWithTheExample) {
   C().AutoSetting = 1;
-  rux2::SetupGear();
+  rux2::Model().SetupGear();
   EXPECT_NEAR(M().AE, 0.767, 5e-4);
   EXPECT_NEAR(M().EX, 6.681, 5e-4);
   EXPECT_NEAR(R().aCAE * kDeg, 96.05, 5e-3);
@@ -88,7 +89,7 @@ TEST_F(Rux2Test, SetretcrankCandidatesAndAdmission) {
   };
   for (const Case& c : cases) {
     double AE = 0, EX = 0, aCAE = 0, EccLeads = 0;
-    EXPECT_EQ(rux2::setretcrank(X0, C0, A, 2.5, c.InsideAdm, AE, EX, aCAE, EccLeads), 2);
+    EXPECT_EQ(gearcommon::setretcrank(X0, C0, A, 2.5, c.InsideAdm, AE, EX, aCAE, EccLeads), 2);
     EXPECT_EQ(EccLeads, c.EccLeads) << c.InsideAdm;
     EXPECT_DOUBLE_EQ(aCAE, c.aCAE) << c.InsideAdm;
     // E lies on the ring about C0 and on the line through A at right angles to X0-A.
@@ -106,9 +107,9 @@ TEST_F(Rux2Test, SetretcrankWithoutIntersectionKeepsTheOldSetting) {
   // A ring of radius 0.1 about C0 never reaches the line through A.
   double AE = 1.5, EX = 2.5, aCAE = 0.25, EccLeads = -1;
   plat::GotoXY(1, 20);
-  EXPECT_EQ(rux2::setretcrank({6.5, -0.7}, {10.8, 0}, {13.1, 0}, 0.1, -1, AE, EX, aCAE, EccLeads),
+  EXPECT_EQ(gearcommon::setretcrank({6.5, -0.7}, {10.8, 0}, {13.1, 0}, 0.1, -1, AE, EX, aCAE, EccLeads),
             0);
-  EXPECT_EQ(RowText(20, 1, 20), "Error in setretcrank");
+  EXPECT_EQ(RowText(20, 1, 20), std::string(20, ' '));  // the routine itself writes nothing
   EXPECT_EQ(AE, 1.5);
   EXPECT_EQ(EX, 2.5);
   EXPECT_EQ(aCAE, 0.25);
@@ -116,7 +117,7 @@ TEST_F(Rux2Test, SetretcrankWithoutIntersectionKeepsTheOldSetting) {
 
   // Not finite: the same.
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(rux2::setretcrank({6.5, -0.7}, {10.8, 0}, {13.1, 0}, nan, -1, AE, EX, aCAE, EccLeads),
+  EXPECT_EQ(gearcommon::setretcrank({6.5, -0.7}, {10.8, 0}, {13.1, 0}, nan, -1, AE, EX, aCAE, EccLeads),
             0);
   EXPECT_EQ(AE, 1.5);
 
@@ -124,7 +125,12 @@ TEST_F(Rux2Test, SetretcrankWithoutIntersectionKeepsTheOldSetting) {
   C().AutoSetting = 1;
   M().CE = 0.1;
   const double oldAE = M().AE, oldEX = M().EX, oldAngle = R().aCAE;
-  rux2::SetupGear();
+  const gearcommon::SetupReport Report = rux2::SetupGear();
+  EXPECT_EQ(Report.AtCursor, std::vector<std::string>{"Error in setretcrank"});
+  EXPECT_EQ(Report.Row, 10);
+  plat::GotoXY(1, 20);
+  gearcommon::WriteSetupReport(Report);
+  EXPECT_EQ(RowText(20, 1, 20), "Error in setretcrank");
   EXPECT_TRUE(rux2::S.SetretcrankFailed);
   EXPECT_EQ(M().AE, oldAE);
   EXPECT_EQ(M().EX, oldEX);
@@ -138,8 +144,7 @@ TEST_F(Rux2Test, SetretcrankTangentTakesTheTouchingPoint) {
   // touches at (10, 0).
   double AE = 9, EX = 9, aCAE = 9, EccLeads = 9;
   plat::GotoXY(1, 20);
-  EXPECT_EQ(rux2::setretcrank({13.1, 5}, {10, 2}, {13.1, 0}, 2, -1, AE, EX, aCAE, EccLeads), 1);
-  EXPECT_EQ(RowText(20, 1, 20), "Error in setretcrank");
+  EXPECT_EQ(gearcommon::setretcrank({13.1, 5}, {10, 2}, {13.1, 0}, 2, -1, AE, EX, aCAE, EccLeads), 1);
   EXPECT_NEAR(AE, 3.1, 1e-12);
   EXPECT_NEAR(EX, std::hypot(3.1, 5), 1e-12);
   EXPECT_EQ(aCAE, 0.0);

@@ -19,13 +19,15 @@ void ExampleData() {
   Common.ValveDispLast = 0.7;  // start-up must clear what the example left
 }
 void BeforeSetup() { Log += "before "; }
-void SetupGear() {
+SetupReport SetupGear() {
   Log += "setup(gear " + std::to_string(Gear) + ", steps " + std::to_string(Steps) + ")";
+  return {};
 }
 }  // namespace fake
 
-ModelHooks FakeHooks() {
-  ModelHooks h;
+ModelSpec FakeSpec(const StartupForm& Form) {
+  ModelSpec h;
+  h.Startup = Form;
   h.Common = &fake::Common;
   h.ExampleData = fake::ExampleData;
   h.SetupGear = fake::SetupGear;
@@ -44,7 +46,7 @@ TEST(GearModelStartup, Forms) {
       {"plain", kPlainStartup, 1.0, 5.0, "example(gear -9) setup(gear 1.000000, steps 60)"},
       {"automatic setting", kAutoSettingStartup, 1.0, -1.0,
        "example(gear -9) setup(gear 1.000000, steps 60)"},
-      {"own step, gear 0", StartupForm{0.0, false, fake::BeforeSetup}, 0.0, 5.0,
+      {"own step, gear 0", StartupForm{0.0, false, false, fake::BeforeSetup}, 0.0, 5.0,
        "example(gear -9) before setup(gear 0.000000, steps 60)"},
   };
   for (const Case& c : cases) {
@@ -54,7 +56,7 @@ TEST(GearModelStartup, Forms) {
     fake::Steps = -9;
     fake::Common.WheelLift = fake::Common.WheelDisplacement = fake::Common.HalfBacklash = 3;
     fake::Common.AutoSetting = 5;
-    InitGearModel(FakeHooks(), c.form, {fake::Gear, fake::CrankAngle, fake::Steps});
+    InitGearModel(FakeSpec(c.form), {fake::Gear, fake::CrankAngle, fake::Steps});
     EXPECT_EQ(fake::Log, c.log);
     EXPECT_EQ(fake::Gear, c.gear);
     EXPECT_EQ(fake::CrankAngle, 0.0);

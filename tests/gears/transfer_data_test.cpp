@@ -30,15 +30,16 @@ void Pack(ModelFileRecord& Rec, PackStatus& Status) {
   SetSlot(Rec, 1, Value, Status);
   SetDescription(Rec, Common.Description);
 }
-void Unpack(const ModelFileRecord& Rec) {
+UnpackOutcome Unpack(const ModelFileRecord& Rec) {
   ++Unpacked;
   Value = GetSlot(Rec, 1);
   Common.Description = GetDescription(Rec);
+  return {};
 }
 }  // namespace fake
 
-ModelHooks Hooks() {
-  ModelHooks h;
+ModelSpec Hooks() {
+  ModelSpec h;
   h.Common = &fake::Common;
   h.PackRecord = fake::Pack;
   h.UnpackRecord = fake::Unpack;

@@ -90,22 +90,4 @@ inline RunResult RunProgram(const std::string& path, const std::vector<std::stri
   return r;
 }
 
-// Runs the program `path` on the headless backend in `dir` with `script` (kept as
-// dir/script.txt); its screen dumps go to dir/out, emptied first.
-inline RunResult RunHeadlessScript(const std::string& path, const std::string& script,
-                                   const std::string& dir) {
-  WriteFile(dir + "/script.txt", script);
-  std::error_code ec;
-  std::filesystem::remove_all(dir + "/out", ec);
-  return RunProgram(path,
-                    {"VALVEGEAR_DISPLAY=headless", "VALVEGEAR_SCRIPT=" + dir + "/script.txt",
-                     "VALVEGEAR_DUMP_DIR=" + dir + "/out", "ASAN_OPTIONS=detect_leaks=0"},
-                    dir);
-}
-
-// The text of the screen dump `name` of such a run.
-inline std::string DumpText(const std::string& dir, const std::string& name) {
-  return ReadFile(dir + "/out/" + name + ".txt");
-}
-
 }  // namespace testsupport

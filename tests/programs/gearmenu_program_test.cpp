@@ -2,18 +2,15 @@
 // the exit code of each, and the keys it leaves alone (extended keys read whole).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/platform/support.h"
+#include "tests/programs/program_fixture.h"
 
 namespace {
 
 using testsupport::Lines;
 using testsupport::RunResult;
-
-const std::string kGearMenu = std::string(VALVEGEAR_BUILD_DIR) + "/bin/gearmenu";
 
 std::string Padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
@@ -32,18 +29,9 @@ std::vector<std::string> FirstScreen() {
   return rows;
 }
 
-class GearMenuRun : public ::testing::Test {
+class GearMenuRun : public programtest::ProgramRun {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(kGearMenu)) GTEST_FAIL() << "not built: " << kGearMenu;
-  }
-  RunResult Run(const std::string& script) {
-    return testsupport::RunHeadlessScript(kGearMenu, script, tmp_.dir());
-  }
-  std::vector<std::string> Dump(const std::string& name) {
-    return Lines(testsupport::DumpText(tmp_.dir(), name));
-  }
-  testsupport::TempCwd tmp_;
+  GearMenuRun() : ProgramRun("gearmenu") {}
 };
 
 TEST_F(GearMenuRun, FirstScreen) {

@@ -2,79 +2,27 @@
 // it: the start-up screen, the ways out, the menus and their highlight, the valve events,
 // plots and listings, the gear family, the motion display, data files, the manuals, the mouse.
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/platform/support.h"
+#include "tests/programs/program_fixture.h"
 
 namespace {
 
+using programtest::CountIndex;
+using programtest::Has;
+using programtest::Steps;
 using testsupport::Lines;
+using testsupport::ReadFile;
 using testsupport::RunResult;
+using testsupport::WriteFile;
 
-const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/bin/rux2";
-
-// Script lines, each after a pause long enough for it to be taken on its own: the menus and
-// the motion display discard keys typed ahead of them, and messages stay for up to a second
-// (virtual time: the pauses cost nothing).
-std::string Steps(const std::vector<std::string>& lines) {
-  std::string s = "wait 500\n";
-  for (const std::string& l : lines) s += l + "\nwait 1500\n";
-  return s;
-}
-
-class Rux2Run : public ::testing::Test {
+class Rux2Run : public programtest::ProgramRun {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(kRux2)) GTEST_FAIL() << "not built: " << kRux2;
-  }
-  RunResult Run(const std::string& script) { return testsupport::RunHeadlessScript(kRux2, script, tmp_.dir()); }
-  std::vector<std::string> Dump(const std::string& name) { return Lines(DumpText(name)); }
-  std::string DumpText(const std::string& name) { return testsupport::DumpText(tmp_.dir(), name); }
-  // The palette indices of a picture dump, row by row (empty when it cannot be read).
-  std::vector<uint8_t> Picture(const std::string& name) {
-    const std::string path = tmp_.dir() + "/out/" + name + ".png";
-    std::vector<uint8_t> pixels;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return pixels;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-      png_destroy_read_struct(&png, &info, nullptr);
-      std::fclose(f);
-      return {};
-    }
-    png_init_io(png, f);
-    png_read_info(png, info);
-    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (w == 640 && h == 350 && png_get_bit_depth(png, info) == 8 &&
-        png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
-      pixels.resize(640 * 350);
-      for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, pixels.data() + y * 640, nullptr);
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return pixels;
-  }
-  testsupport::TempCwd tmp_;
+  Rux2Run() : ProgramRun("rux2") {}
 };
-
-int CountIndex(const std::vector<uint8_t>& p, int index, int x1, int y1, int x2, int y2) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += p[static_cast<std::size_t>(y) * 640 + x] == index;
-  return n;
-}
-
-bool Has(const std::vector<std::string>& rows, const std::string& text) {
-  for (const std::string& r : rows)
-    if (r.find(text) != std::string::npos) return true;
-  return false;
-}
 
 TEST_F(Rux2Run, StartUpScreenAndQuit) {
   const RunResult r = Run("wait 500\ndump start\nkeys q\n");

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/support.h"
+#include "tests/programs/program_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using programtest::ProgramPath;
 using testsupport::Lines;
 using testsupport::ReadFile;
 using testsupport::RunProgram;
 using testsupport::RunResult;
 using testsupport::WriteFile;
 
-const std::string kBin = std::string(VALVEGEAR_BUILD_DIR) + "/bin";
 
 void WriteScript(const std::string& path, const std::string& body) {
   WriteFile(path, "#!/bin/sh\n" + body);
@@ -30,10 +30,10 @@ void WriteScript(const std::string& path, const std::string& body) {
 class Valvegear : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kBin + "/valvegear")) GTEST_FAIL() << "not built: " << kBin << "/valvegear";
+    if (!fs::exists(ProgramPath("valvegear"))) GTEST_FAIL() << "not built: " << ProgramPath("valvegear");
     fs::create_directories(suite_);
     fs::create_directories(models_);
-    fs::copy_file(kBin + "/valvegear", suite_ + "/valvegear");
+    fs::copy_file(ProgramPath("valvegear"), suite_ + "/valvegear");
   }
   // gearmenu answers with these exit codes, one a run; when they are used up it ends with 99.
   void MenuAnswers(const std::string& codes) {
@@ -159,7 +159,7 @@ TEST_F(Valvegear, AMenuThatFailsEndsIt) {
 // (every stand-in does, so a wrong choice cannot run the same script for ever); a menu whose
 // script is used up ends the command with the menu's status.
 TEST_F(Valvegear, WithTheRealMenu) {
-  fs::copy_file(kBin + "/gearmenu", suite_ + "/gearmenu");
+  fs::copy_file(ProgramPath("gearmenu"), suite_ + "/gearmenu");
   const std::string script = tmp_.dir() + "/script.txt";
   for (const char* name : {"rux1", "rux2", "dun1", "dun2", "fom1", "pib1", "tuv1", "gox1", "nuc1",
                            "yat1", "zor1"})

@@ -1,12 +1,11 @@
-#include "gears/rux2/setretcrank.h"
+#include "gears/common/setretcrank.h"
 
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-#include "platform/platform.h"
 
-namespace rux2 {
+namespace gearcommon {
 
 namespace {
 bool Finite(const geom::Point& P) { return std::isfinite(P.X) && std::isfinite(P.Y); }
@@ -34,7 +33,6 @@ int setretcrank(geom::Point X0, geom::Point C0, geom::Point A, double CE, double
     Count = n;
     if (Count > 0 && !(Finite(P1) && Finite(P2))) Count = 0;
   }
-  if (Count != 2) plat::WriteLn("Error in setretcrank");
   if (Count == 0) return 0;  // no return crank position: the old setting stays
 
   const geom::Point E = ((P1.Y - A.Y) * InsideAdm > 0) ? P1 : P2;
@@ -45,4 +43,4 @@ int setretcrank(geom::Point X0, geom::Point C0, geom::Point A, double CE, double
   return Count;
 }
 
-}  // namespace rux2
+}  // namespace gearcommon
