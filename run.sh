@@ -31,7 +31,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVALVEGEAR_TESTS=OFF -DVALVEGEAR_BENCH=OFF >/dev/null
 cmake --build "$build"
 
-if [ "$prog" = gearmenu ]; then exe="$build/launcher/gearmenu"; else exe="$build/bin/$prog"; fi
+if [ "$prog" = gearmenu ]; then exe="$build/bin/valvegear"; else exe="$build/bin/$prog"; fi
 if [ ! -x "$exe" ]; then
   echo "run.sh: the suite is built; the program $prog is not part of it yet." >&2
   exit 1
