@@ -2,24 +2,18 @@
 #include <utility>
 
 #include "gears/common/draw.h"
-#include "gears/common/working_range.h"
 #include "gears/fom1/fom1.h"
 #include "graphics/glib4.h"
 
 namespace fom1 {
 
 void DrawGear() {
-  const ModelBlock& m = S.Mdl;
   const RunTime& r = S.Rt;
-  const gearcommon::GraphRange g = gearcommon::WorkingRange();
-
-  gearcommon::DrawValveStrip(m.Common, gearcommon::PortForm::Narrow);
-
-  glib4::SetFrame(10, 10, 110, 90);
-  glib4::SetWorld(g.GraphXMin, g.GraphYMin, g.GraphXMax, g.GraphYMax);
+  gearcommon::DrawValveStrip(S.Mdl.Common, gearcommon::PortForm::Narrow);
+  gearcommon::SetMechanismWindow();
   // Stroke line, crank, eccentric with its rod, connecting rod.
   gearcommon::MoveToPt(r.O);
-  glib4::LineW(r.O.X + m.PistStroke, 0);
+  glib4::LineW(r.O.X + S.Mdl.PistStroke, 0);
   gearcommon::Polyline({r.A, r.C});
   gearcommon::Polyline({r.A, r.E, r.V});
   gearcommon::Polyline({r.C, r.G});
@@ -31,7 +25,7 @@ void DrawGear() {
 
   glib4::DrawAxis(false, "");
   glib4::DrawAxis(true, "");
-  gearcommon::DrawDescription(0, m.Common.Description);
+  gearcommon::DrawDescription(0, S.Mdl.Common.Description);
 }
 
 void AnnotateGear() {

@@ -16,6 +16,7 @@
 
 #include "gears/common/common_model.h"
 #include "gears/common/model_spec.h"
+#include "gears/common/own_operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
@@ -65,25 +66,17 @@ double DirectionOf(double InsideAdm, double EccentricAngle);
 // The model's direction as the sweep and the animation read it.
 bool RunsForward();
 
-// Example model; the working graph range becomes its saved range.
-void ExampleData();
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
+// ExampleData (the working graph range becomes its saved range), SetupGear (fixed points,
+// direction, laps and the advice on the eccentric angle; writes nothing), CalcGear (the gear
+// is not used), DrawGear, AnnotateGear, EditMain, EditGeometry, PackRecord, UnpackRecord,
+// Spec and Model.
+GEARCOMMON_DECLARE_OWN_OPERATIONS();
+
 // The set-up's report in its "Initialisation" window, waiting for a key or a click.
 void ShowSetup(const gearcommon::SetupReport& Report);
-void DrawGear();
-void AnnotateGear();
-void EditMain();
-void EditGeometry();
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
 
 // The stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
-
-// What the model states about itself, and the operations table built from it.
-const gearcommon::ModelSpec& Spec();
-const shell::GearModel& Model();
 
 }  // namespace fom1

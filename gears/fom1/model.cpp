@@ -1,5 +1,8 @@
 // Module state, example model, and what the model states about itself.
+#include <utility>
+
 #include "gears/common/gear_model.h"
+#include "gears/common/own_operations.h"
 #include "gears/common/working_range.h"
 #include "gears/fom1/fom1.h"
 
@@ -7,60 +10,46 @@ namespace fom1 {
 
 State S;
 
+namespace {
+
+// The example's values, field by field.
+const std::pair<double*, double> kExample[] = {
+    {&S.Mdl.PistStroke, 2.125},           {&S.Mdl.ConRod, 7.25},
+    {&S.Mdl.EccentricThrow, 0.3},         {&S.Mdl.EccentricRodLength, 5.0},
+    {&S.Mdl.EccentricAngle, 120.0},       {&S.Mdl.Common.BobbinSpacing, 1.25},
+    {&S.Mdl.Common.BobbinWidth, 0.344},   {&S.Mdl.Common.PortSpacing, 1.25},
+    {&S.Mdl.Common.PortWidth, 0.188},     {&S.Mdl.Common.SteamChestPressure, 600.0},
+    {&S.Mdl.Common.ExhaustPressure, 120.0}, {&S.Mdl.Common.Clearance, 10.0},
+    {&S.Mdl.Common.Gamma, 1.3},           {&S.Mdl.Common.MaxPlotPressure, 700.0},
+    {&S.Mdl.Common.InsideAdm, -1.0},  // outside admission
+};
+
+}  // namespace
+
 void ExampleData() {
-  ModelBlock& m = S.Mdl;
-  gearcommon::CommonModel& c = m.Common;
+  gearcommon::CommonModel& c = S.Mdl.Common;
   c.Description = "Example - Slide Valve";
-  m.PistStroke = 2.125;
-  m.ConRod = 7.25;
-  m.EccentricThrow = 0.3;
-  m.EccentricRodLength = 5.0;
-  m.EccentricAngle = 120.0;
-  c.BobbinSpacing = 1.25;
-  c.BobbinWidth = 0.344;
-  c.PortSpacing = 1.25;
-  c.PortWidth = 0.188;
-  c.SteamChestPressure = 600.0;
-  c.ExhaustPressure = 120.0;
-  c.Clearance = 10.0;
-  c.Gamma = 1.3;
-  c.MaxPlotPressure = 700.0;
-  c.InsideAdm = -1.0;
+  for (const auto& [Field, Value] : kExample) *Field = Value;
   c.SavedGraphRange = {-2.0, 11.0, -2.0, 7.0, 2.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-namespace {
-
-double PistonPercent() {
+// The piston's travel of the last solution, in per cent of the stroke, from O.
+static double PistonPercent() {
   return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
-}  // namespace
-
 const gearcommon::ModelSpec& Spec() {
   static const gearcommon::ModelSpec M{
-      .Facts = {.Name = "fom1",
-                .Title = "Simple Eccentric Valve Gear Model [Fom1]",
-                .DataExt = ".lo3",
-                .SubVersion = 2.5,
-                .Manual = "fom1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = {"fom1", "Simple Eccentric Valve Gear Model [Fom1]", ".lo3", 2.5, "fom1.txt",
+                kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
-      .ExampleData = ExampleData,
-      .SetupGear = SetupGear,
-      .CalcGear = CalcGear,
-      .PistonPercent = PistonPercent,
-      .DrawGear = DrawGear,
-      .AnnotateGear = AnnotateGear,
-      .EditMain = EditMain,
-      .EditGeometry = EditGeometry,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
+      GEARCOMMON_OWN_OPERATIONS,
       // No gear; the start-up's set-up opens and closes its window at once.
       .Startup = {.StartGear = 0.0, .QuietFirstSetup = true},
       .OtherFooter = gearcommon::EditOtherFooter::Esc,
+      // Its set-up window waits for a key; its direction follows from the eccentric.
       .ShowSetup = ShowSetup,
       .RunsForward = RunsForward,
   };

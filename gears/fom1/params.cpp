@@ -34,18 +34,16 @@ const Param kParams[] = {
 // slot 17.
 const gearcommon::FixedSlot kFixed[] = {{kGraphMarkSlot, 0.0}, {17, 0.0}};
 
+const gearcommon::RecordLayout kLayout{.ModelNumber = kModelNumber,
+                                       .Params = kParams,
+                                       .Fixed = kFixed,
+                                       .GraphSlot = 18,
+                                       .MarkSlot = kGraphMarkSlot,
+                                       .MarkLimit = kGraphMarkLimit};
+
 }  // namespace
 
 std::span<const Param> Params() { return kParams; }
-
-const gearcommon::RecordLayout& Layout() {
-  static const gearcommon::RecordLayout L{.ModelNumber = kModelNumber,
-                                          .Params = kParams,
-                                          .Fixed = kFixed,
-                                          .GraphSlot = 18,
-                                          .MarkSlot = kGraphMarkSlot,
-                                          .MarkLimit = kGraphMarkLimit};
-  return L;
-}
+const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace fom1

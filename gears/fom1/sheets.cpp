@@ -1,5 +1,6 @@
 // The "Edit Current Variables" and "Edit Geometry" sheets. The first has no gear, direction
 // or automatic-setting cell: the model has no gear and derives its direction.
+#include "gears/common/current_rows.h"
 #include "gears/common/sheets.h"
 #include "gears/fom1/fom1.h"
 
@@ -7,17 +8,9 @@ namespace fom1 {
 
 namespace {
 
-using gearcommon::CurrentVar;
-
 const gearcommon::CurrentRow kCurrentRows[] = {
-    {"Set crank angle for static display:", "CrankAngle         ", CurrentVar::CrankAngle, 1},
-    {"Set the solution resolution:", "Solution steps?    ", CurrentVar::SolutionSteps, 0},
-    {"See effect of wheel lift?", "WheelLift          ", CurrentVar::WheelLift, 3},
-    {"See the effect of wheel horizontal movement?", "WheelDisplacement  ",
-     CurrentVar::WheelDisplacement, 3},
-    {"See the effect of backlash in the mechanism?", "Backlash at valve  ", CurrentVar::Backlash,
-     3},
-};
+    gearcommon::kCrankAngleRow, gearcommon::kSolutionStepsRow, gearcommon::kWheelLiftRow,
+    gearcommon::kWheelDisplacementRow, gearcommon::kBacklashRow};
 
 const gearcommon::SheetText kGeometryTexts[] = {{2, "======== Valve geometry ========="},
                                                 {6, "======== Other Variables ========"}};

@@ -11,9 +11,7 @@ void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status
 }
 
 gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec) {
-  gearcommon::UnpackPlain(Layout(), Rec, S.Mdl.Common);
-  gearcommon::UnpackMarked(Layout(), Rec, S.Mdl.Common);
-  return {};
+  return gearcommon::UnpackLayout(Layout(), Rec, S.Mdl.Common);
 }
 
 }  // namespace fom1

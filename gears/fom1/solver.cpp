@@ -70,13 +70,15 @@ bool RunsForward() {
 }
 
 gearcommon::SetupReport SetupGear() {
-  ModelBlock& m = S.Mdl;
-  gearcommon::CommonModel& c = m.Common;
+  const ModelBlock& m = S.Mdl;
+  gearcommon::CommonModel& c = S.Mdl.Common;
   RunTime& r = S.Rt;
 
+  // The axle moves with the wheel; the valve reference point stays with the frame.
+  const double AxleX = m.PistStroke / 2 + m.ConRod;
   r.O = Pt(0, 0);
-  r.A = Pt(m.PistStroke / 2 + m.ConRod + c.WheelDisplacement, c.WheelLift);
-  r.Vref = Pt(r.A.X - c.WheelDisplacement - m.EccentricRodLength, r.A.Y - c.WheelLift);
+  r.A = Pt(AxleX + c.WheelDisplacement, c.WheelLift);
+  r.Vref = Pt(AxleX - m.EccentricRodLength, 0);
   c.Forward = DirectionOf(c.InsideAdm, m.EccentricAngle);
 
   const double InnerLap = (c.BobbinSpacing - c.PortSpacing) / 2;
