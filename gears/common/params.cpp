@@ -70,4 +70,10 @@ void UnpackMarked(const RecordLayout& L, const ModelFileRecord& Rec, CommonModel
   SetWorkingRange(Common.SavedGraphRange);
 }
 
+UnpackOutcome UnpackLayout(const RecordLayout& L, const ModelFileRecord& Rec, CommonModel& Common) {
+  UnpackPlain(L, Rec, Common);
+  UnpackMarked(L, Rec, Common);
+  return {};
+}
+
 }  // namespace gearcommon

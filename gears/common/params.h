@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gears/common/common_model.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/record.h"
 
 namespace gearcommon {
@@ -66,5 +67,8 @@ bool RecordMarked(const RecordLayout& L, const ModelFileRecord& Rec);
 // The Marked parameters and the graph range (into Common.SavedGraphRange), when the record
 // carries the mark; then the working range is set to Common.SavedGraphRange either way.
 void UnpackMarked(const RecordLayout& L, const ModelFileRecord& Rec, CommonModel& Common);
+// The whole reading of a model that derives nothing from its record and tests nothing:
+// UnpackPlain, then UnpackMarked; no notice.
+UnpackOutcome UnpackLayout(const RecordLayout& L, const ModelFileRecord& Rec, CommonModel& Common);
 
 }  // namespace gearcommon
