@@ -135,7 +135,7 @@ TEST_F(Tuv1Test, BacklashDeadBandCarriesAcrossCalls) {
   EXPECT_NEAR(C().ValveDisp, C().ValveDispRaw + 0.05, 1e-12);
   EXPECT_EQ(C().ValveDispLast, C().ValveDisp);
   const double Held = C().ValveDisp;
-  tuv1::CalcGear(0.001, 1);  // a small move, within the band
+  tuv1::CalcGear(-0.01, 1);  // a small move back, within the band
   ASSERT_LT(std::fabs(C().ValveDispRaw - Held), 0.05);
   EXPECT_EQ(C().ValveDisp, Held);
 }
