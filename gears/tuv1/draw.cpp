@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "gears/common/draw.h"
-#include "gears/common/working_range.h"
+#include "gears/common/mechanism_frame.h"
 #include "gears/tuv1/tuv1.h"
 #include "graphics/glib4.h"
 
@@ -12,14 +12,10 @@ void DrawGear() {
   using gearcommon::CirclePt;
   using gearcommon::LineToPt;
   using gearcommon::MoveToPt;
-  const ModelBlock& m = S.Mdl;
   const RunTime& r = S.Rt;
-  const gearcommon::GraphRange g = gearcommon::WorkingRange();
-
+  const ModelBlock& m = S.Mdl;
   gearcommon::DrawValveStrip(m.Common, gearcommon::PortForm::Wide);
-
-  glib4::SetFrame(10, 10, 110, 90);
-  glib4::SetWorld(g.GraphXMin, g.GraphYMin, g.GraphXMax, g.GraphYMax);
+  gearcommon::SetMechanismFrame();
   // Stroke line, crank, eccentrics.
   glib4::MoveW(r.G0.X, r.G0.Y);
   glib4::LineW(r.G0.X + 2 * m.AC, 0);
@@ -58,19 +54,15 @@ void DrawGear() {
   glib4::CrossW(r.R.X, r.R.Y, 2);
   glib4::CrossW(r.A.X, r.A.Y, 2);
 
-  glib4::SetPen(1);
-  glib4::DrawAxis(false, "");
-  glib4::DrawAxis(true, "");
-  gearcommon::DrawDescription(15, m.Common.Description);
+  gearcommon::AxesAndDescription(15, m.Common.Description);
 }
 
 void AnnotateGear() {
   const RunTime& r = S.Rt;
-  for (const auto& [P, Letter] :
-       {std::pair{r.G, "G"}, {r.A, "A"}, {r.C, "C"}, {r.E, "E"}, {r.J, "J"}, {r.F, "F"},
-        {r.K, "K"}, {r.T, "T"}, {r.B, "B"}, {r.M, "M"}, {r.L, "L"}, {r.U, "U"}, {r.R, "R"},
-        {r.V, "V"}})
-    gearcommon::LabelPt(P, Letter);
+  // O, G0 and the slot line's ends carry no letter.
+  gearcommon::LabelPts({{r.G, "G"}, {r.A, "A"}, {r.C, "C"}, {r.E, "E"}, {r.J, "J"},
+                        {r.F, "F"}, {r.K, "K"}, {r.T, "T"}, {r.B, "B"}, {r.M, "M"},
+                        {r.L, "L"}, {r.U, "U"}, {r.R, "R"}, {r.V, "V"}});
 }
 
 }  // namespace tuv1

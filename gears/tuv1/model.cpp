@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "gears/common/gear_model.h"
+#include "gears/common/model_operations.h"
 #include "gears/common/working_range.h"
 #include "gears/tuv1/tuv1.h"
 
@@ -55,39 +56,22 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-namespace {
-
-double PistonPercent() {
-  return gearcommon::PistonPercentG0Form(S.Rt.G.X, S.Rt.G0.X, S.Mdl.AC);
-}
-
-}  // namespace
-
 const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M{
-      .Facts = {.Name = "tuv1",
-                .Title = "Allan Valve Gear Model [Tuv1]",
-                .DataExt = ".lo7",
-                .SubVersion = 1.5,
-                .Manual = "tuv1.txt",
-                .ModelNumber = kModelNumber},
-      .Common = &S.Mdl.Common,
-      .ResetState = [] { S = State{}; },
-      .ExampleData = ExampleData,
-      .SetupGear = SetupGear,
-      .CalcGear = CalcGear,
-      .PistonPercent = PistonPercent,
-      .DrawGear = DrawGear,
-      .AnnotateGear = AnnotateGear,
-      .EditMain = EditMain,
-      .EditGeometry = EditGeometry,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
-      .Startup = gearcommon::kPlainStartup,
-      .OtherFooter = gearcommon::EditOtherFooter::Esc,
-      .MovieBanner = "Loading .bgi",
-  };
-  return M;
+  static const gearcommon::ProgramFacts Facts{.Name = "tuv1",
+                                              .Title = "Allan Valve Gear Model [Tuv1]",
+                                              .DataExt = ".lo7",
+                                              .SubVersion = 1.5,
+                                              .Manual = "tuv1.txt",
+                                              .ModelNumber = kModelNumber};
+  // Plain start-up, the usual Edit Other footer; the animation announces itself first.
+  static const gearcommon::ModelSpec Allan{.Facts = Facts,
+                                           .Common = &S.Mdl.Common,
+                                           .ResetState = [] { S = State{}; },
+                                           GEARCOMMON_MODEL_OPERATIONS,
+                                           .Startup = gearcommon::kPlainStartup,
+                                           .OtherFooter = gearcommon::EditOtherFooter::Esc,
+                                           .MovieBanner = "Loading .bgi"};
+  return Allan;
 }
 
 const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }

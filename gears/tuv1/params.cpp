@@ -52,22 +52,18 @@ const Param kParams[] = {
     {.Field = &c.Forward, .Slot = 40},
 };
 
-// Two unused slots, the graph-range mark and one more unused slot, all written 0.
-const gearcommon::FixedSlot kFixed[] = {
+// Two unused slots, the graph-range mark and one more unused slot, all written 0; the graph
+// range follows in slots 41 to 45.
+const gearcommon::FixedSlot kZeroSlots[] = {
     {24, 0.0}, {25, 0.0}, {kGraphRangeMarkSlot, 0.0}, {37, 0.0}};
+const gearcommon::RecordLayout kAllanRecord{.ModelNumber = kModelNumber, .Params = kParams,
+                                            .Fixed = kZeroSlots, .GraphSlot = 41,
+                                            .MarkSlot = kGraphRangeMarkSlot,
+                                            .MarkLimit = kGraphRangeMarkLimit};
 
 }  // namespace
 
 std::span<const Param> Params() { return kParams; }
-
-const gearcommon::RecordLayout& Layout() {
-  static const gearcommon::RecordLayout L{.ModelNumber = kModelNumber,
-                                          .Params = kParams,
-                                          .Fixed = kFixed,
-                                          .GraphSlot = 41,
-                                          .MarkSlot = kGraphRangeMarkSlot,
-                                          .MarkLimit = kGraphRangeMarkLimit};
-  return L;
-}
+const gearcommon::RecordLayout& Layout() { return kAllanRecord; }
 
 }  // namespace tuv1

@@ -9,19 +9,13 @@ namespace {
 
 const gearcommon::SheetText kGeometryTexts[] = {{1, "======== Valve geometry ========="},
                                                 {5, "======== Motion Variables ========"}};
+const gearcommon::SheetForm kGeometrySheet{.X = 3, .Y = 2, .Width = 75, .Height = 21,
+                                           .Title = "Edit Geometry", .Texts = kGeometryTexts};
 
 }  // namespace
 
+// The Baker model's sheet, bound to this model's direction, wheel and backlash settings.
 void EditMain() { gearcommon::EditBakerCurrentVariables(S.Mdl.Common); }
-
-void EditGeometry() {
-  gearcommon::EditParams({.X = 3,
-                          .Y = 2,
-                          .Width = 75,
-                          .Height = 21,
-                          .Title = "Edit Geometry",
-                          .Texts = kGeometryTexts},
-                         Params(), 'G');
-}
+void EditGeometry() { gearcommon::EditParams(kGeometrySheet, Params(), 'G'); }
 
 }  // namespace tuv1

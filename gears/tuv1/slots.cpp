@@ -7,13 +7,18 @@
 namespace tuv1 {
 
 void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status) {
-  gearcommon::PackLayout(Layout(), S.Mdl.Common.Description, Rec, Status);
+  const gearcommon::CommonModel& Shared = S.Mdl.Common;
+  gearcommon::PackLayout(Layout(), Shared.Description, Rec, Status);
 }
 
+// Every slot that names a variable is read, whatever model wrote the record; nothing is
+// tested, so no notice is ever shown.
 gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec) {
-  gearcommon::UnpackPlain(Layout(), Rec, S.Mdl.Common);
-  gearcommon::UnpackMarked(Layout(), Rec, S.Mdl.Common);
-  return {};
+  const gearcommon::RecordLayout& Slots = Layout();
+  gearcommon::CommonModel& Shared = S.Mdl.Common;
+  gearcommon::UnpackPlain(Slots, Rec, Shared);
+  gearcommon::UnpackMarked(Slots, Rec, Shared);
+  return gearcommon::UnpackOutcome{.Notice = nullptr};
 }
 
 }  // namespace tuv1

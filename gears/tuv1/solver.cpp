@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gears/common/backlash.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/solve.h"
 #include "gears/tuv1/tuv1.h"
 
@@ -143,18 +144,20 @@ Failure Solve(const ModelBlock& m, double a, double g, RunTime& w, int& LinkPass
 }  // namespace
 
 gearcommon::SetupReport SetupGear() {
-  const ModelBlock& m = S.Mdl;
-  const gearcommon::CommonModel& c = m.Common;
   RunTime& r = S.Rt;
+  const ModelBlock& m = S.Mdl;
+  // The frame-fixed points from O; the axle moved by the wheel settings.
   r.O = Pt(0, 0);
-  r.A = Pt(c.WheelDisplacement, c.WheelLift);
   r.R = Pt(r.O.X + m.ARx, r.O.Y + m.ARy);
   r.G0 = Pt(r.O.X - m.AC - m.CG, r.O.Y);
-  for (Point* P : {&r.G, &r.C, &r.E, &r.J, &r.F, &r.K, &r.B, &r.M, &r.L, &r.T, &r.U}) *P = r.O;
+  r.A = Pt(m.Common.WheelDisplacement, m.Common.WheelLift);
+  // The moving joints parked until the first solution; V at its start value.
+  for (Point* P : {&r.G, &r.C, &r.E, &r.J, &r.F, &r.K, &r.B, &r.M, &r.L, &r.T, &r.U, &r.Q1,
+                   &r.Q2})
+    *P = r.O;
   r.V = Pt(r.O.X - m.EF - m.BV, r.O.Y + m.GVy);
-  r.Q1 = r.O;
-  r.Q2 = r.O;
-  r.LinkTol = 0.001 * c.PortSpacing;
+  // The relaxations start afresh: the link hangs straight down from M.
+  r.LinkTol = 0.001 * m.Common.PortSpacing;
   r.LinkAng = 3 * kPi / 2;
   r.LinkAcross = r.LinkAng + kPi / 2;
   r.LinkShift = 0;
@@ -186,6 +189,10 @@ void CalcGear(double CrankAngle, double Gear) {
   c.ValveDispRaw = Raw;
   c.ValveDisp = gearcommon::BacklashDeadBand(Raw, c.ValveDispLast, c.HalfBacklash);
   c.ValveDispLast = c.ValveDisp;
+}
+
+double PistonPercent() {
+  return gearcommon::PistonPercentG0Form(S.Rt.G.X, S.Rt.G0.X, S.Mdl.AC);
 }
 
 }  // namespace tuv1

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "gears/common/common_model.h"
+#include "gears/common/model_operations.h"
 #include "gears/common/model_spec.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
@@ -88,21 +89,11 @@ struct State {
 };
 extern State S;
 
-void ExampleData();
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
-void DrawGear();
-void AnnotateGear();
-void EditMain();
-void EditGeometry();
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
-
-// The stored parameters and where the record and the geometry sheet hold them.
-std::span<const gearcommon::Param> Params();
-const gearcommon::RecordLayout& Layout();
-
-const gearcommon::ModelSpec& Spec();
-const shell::GearModel& Model();
+// ExampleData loads the example model and makes its saved graph range the working range;
+// SetupGear reports nothing; Params and Layout hold the stored variables, their record slots
+// and their cells on the geometry sheet.
+GEARCOMMON_DECLARE_MODEL_OPERATIONS;
+// The piston position of the last solution, per cent of the stroke from G0.
+double PistonPercent();
 
 }  // namespace tuv1

@@ -15,16 +15,10 @@ namespace {
 using geartest::Tuv1Test;
 constexpr double kPi = std::numbers::pi;
 
-std::vector<std::string> ReadDump(const std::string& Name) {
-  std::ifstream In(::testing::TempDir() + Name + ".txt");
-  std::vector<std::string> Rows;
-  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
-  return Rows;
-}
+using geartest::ReadDump;
 
 bool RowHas(const std::vector<std::string>& Rows, int Row, const std::string& Text) {
-  return Row >= 1 && Row <= static_cast<int>(Rows.size()) &&
-         Rows[Row - 1].find(Text) != std::string::npos;
+  return geartest::DumpRowHas(Rows, Row, Text);
 }
 
 TEST_F(Tuv1Test, EditGeometryLayoutInDegrees) {
