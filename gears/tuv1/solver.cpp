@@ -11,7 +11,6 @@
 #include <string>
 
 #include "gears/common/backlash.h"
-#include "gears/common/model_spec.h"
 #include "gears/common/solve.h"
 #include "gears/tuv1/tuv1.h"
 
