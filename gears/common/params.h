@@ -3,8 +3,10 @@
 // both driven from it, so the lists cannot drift apart.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "gears/common/common_model.h"
 #include "gears/common/record.h"
@@ -22,6 +24,17 @@ struct Param {
   bool Degrees = false;           // held in radians, shown and typed in degrees
   bool Marked = false;            // read only from files that carry the format mark
 };
+
+// The record slots of the valve geometry block that every "Edit Geometry" sheet opens with.
+struct ValveSlots {
+  int PortWidth = 0, BobbinWidth = 0, PortSpacing = 0, BobbinSpacing = 0, InsideAdm = 0;
+};
+
+// A model's table: the valve geometry block (PortWidth | BobbinWidth on row Row,
+// PortSpacing | BobbinSpacing on the next, Inside Adm below them; columns 1 and 40; three
+// decimals, Inside Adm one) followed by the model's own parameters.
+std::vector<Param> WithValveGeometry(CommonModel& C, const ValveSlots& Slots, int Row,
+                                     std::initializer_list<Param> Own);
 
 // A constant a record holds in a slot of its own (a format mark, a filler), written only.
 struct FixedSlot {

@@ -51,24 +51,10 @@ double PistonPercent() {
 
 const gearcommon::ModelSpec& Spec() {
   static const gearcommon::ModelSpec M{
-      .Facts = {.Name = "gox1",
-                .Title = "Hackworth Valve Gear Model [Gox1]",
-                .DataExt = ".lo8",
-                .SubVersion = 1.1,
-                .Manual = "gox1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = {"gox1", "Hackworth Valve Gear Model [Gox1]", ".lo8", 1.1, "gox1.txt",
+                kModelNumber},
       .Common = &S.Mdl.Common,
-      .ResetState = [] { S = State{}; },
-      .ExampleData = ExampleData,
-      .SetupGear = SetupGear,
-      .CalcGear = CalcGear,
-      .PistonPercent = PistonPercent,
-      .DrawGear = DrawGear,
-      .AnnotateGear = AnnotateGear,
-      .EditMain = EditMain,
-      .EditGeometry = EditGeometry,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
+      VALVEGEAR_OWN_OPERATIONS,
       .Startup = gearcommon::kPlainStartup,
       .OtherFooter = gearcommon::EditOtherFooter::Esc,
   };
