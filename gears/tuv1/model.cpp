@@ -2,7 +2,6 @@
 #include <numbers>
 
 #include "gears/common/gear_model.h"
-#include "gears/common/model_operations.h"
 #include "gears/common/working_range.h"
 #include "gears/tuv1/tuv1.h"
 
@@ -66,8 +65,7 @@ const gearcommon::ModelSpec& Spec() {
   // Plain start-up, the usual Edit Other footer; the animation announces itself first.
   static const gearcommon::ModelSpec Allan{.Facts = Facts,
                                            .Common = &S.Mdl.Common,
-                                           .ResetState = [] { S = State{}; },
-                                           GEARCOMMON_MODEL_OPERATIONS,
+                                           VALVEGEAR_OWN_OPERATIONS,
                                            .Startup = gearcommon::kPlainStartup,
                                            .OtherFooter = gearcommon::EditOtherFooter::Esc,
                                            .MovieBanner = "Loading .bgi"};

@@ -1,5 +1,7 @@
 // The parameter table: every stored variable of the model with its record slot and its cell
 // on the "Edit Geometry" sheet, in the order the sheet's cursor moves.
+#include <vector>
+
 #include "gears/tuv1/tuv1.h"
 
 namespace tuv1 {
@@ -11,12 +13,7 @@ using gearcommon::Param;
 ModelBlock& m = S.Mdl;
 gearcommon::CommonModel& c = S.Mdl.Common;
 
-const Param kParams[] = {
-    {.Field = &c.PortWidth, .Slot = 31, .Sheet = 'G', .Caption = "PortWidth          ", .Col = 1, .Row = 2},
-    {.Field = &c.BobbinWidth, .Slot = 29, .Sheet = 'G', .Caption = "BobbinWidth        ", .Col = 40, .Row = 2},
-    {.Field = &c.PortSpacing, .Slot = 30, .Sheet = 'G', .Caption = "PortSpacing        ", .Col = 1, .Row = 3},
-    {.Field = &c.BobbinSpacing, .Slot = 28, .Sheet = 'G', .Caption = "BobbinSpacing      ", .Col = 40, .Row = 3},
-    {.Field = &c.InsideAdm, .Slot = 38, .Sheet = 'G', .Caption = "Inside Adm? +/-=Y/N", .Dec = 1, .Col = 1, .Row = 4},
+const std::vector<Param> kParams = gearcommon::WithValveGeometry(c, {31, 29, 30, 28, 38}, 2, {
     {.Field = &m.AdjustValvePosition, .Slot = 23, .Sheet = 'G', .Caption = "Adjust Valve Posn  ", .Col = 1, .Row = 6},
     {.Field = &m.EF, .Slot = 9, .Sheet = 'G', .Caption = "EF Ecc Rod         ", .Col = 40, .Row = 6},
     {.Field = &m.JK, .Slot = 10, .Sheet = 'G', .Caption = "JK Ecc Rod         ", .Col = 1, .Row = 7},
@@ -50,7 +47,7 @@ const Param kParams[] = {
     {.Field = &c.Gamma, .Slot = 35},
     {.Field = &c.MaxPlotPressure, .Slot = 39},
     {.Field = &c.Forward, .Slot = 40},
-};
+});
 
 // Two unused slots, the graph-range mark and one more unused slot, all written 0; the graph
 // range follows in slots 41 to 45.

@@ -184,10 +184,7 @@ void CalcGear(double CrankAngle, double Gear) {
     return;
   }
   c.FailureReport.clear();
-  S.Rt = w;
-  c.ValveDispRaw = Raw;
-  c.ValveDisp = gearcommon::BacklashDeadBand(Raw, c.ValveDispLast, c.HalfBacklash);
-  c.ValveDispLast = c.ValveDisp;
+  if (gearcommon::AcceptSolution(c, true, Raw)) S.Rt = w;
 }
 
 double PistonPercent() {

@@ -19,7 +19,6 @@
 #include <string>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_operations.h"
 #include "gears/common/model_spec.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
@@ -90,9 +89,11 @@ struct State {
 extern State S;
 
 // ExampleData loads the example model and makes its saved graph range the working range;
-// SetupGear reports nothing; Params and Layout hold the stored variables, their record slots
-// and their cells on the geometry sheet.
-GEARCOMMON_DECLARE_MODEL_OPERATIONS;
+// SetupGear reports nothing.
+VALVEGEAR_MODEL_OPERATIONS
+// The stored parameters and where the record and the geometry sheet hold them.
+std::span<const gearcommon::Param> Params();
+const gearcommon::RecordLayout& Layout();
 // The piston position of the last solution, per cent of the stroke from G0.
 double PistonPercent();
 
