@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "gears/common/draw.h"
-#include "gears/common/mechanism_frame.h"
 #include "gears/tuv1/tuv1.h"
 #include "graphics/glib4.h"
 
@@ -15,7 +14,7 @@ void DrawGear() {
   const RunTime& r = S.Rt;
   const ModelBlock& m = S.Mdl;
   gearcommon::DrawValveStrip(m.Common, gearcommon::PortForm::Wide);
-  gearcommon::SetMechanismFrame();
+  gearcommon::SetMechanismWindow();
   // Stroke line, crank, eccentrics.
   glib4::MoveW(r.G0.X, r.G0.Y);
   glib4::LineW(r.G0.X + 2 * m.AC, 0);
