@@ -35,6 +35,8 @@ ReturnCrankSetting SetReturnCrank(bool Auto, const ReturnCrankInputs& In, Return
     if (V.EccLeads < 0) V.aCAE = -V.aCAE;
   }
   Out.Report.Rows = HandSetEccentricRows(V.aCAE);
+  // As wide as the automatic setting's rows, so that none of their text is left behind it.
+  Out.Report.Rows[0] = PadTo(Out.Report.Rows[0], 49);
   if (Out.TriangleOpen) Out.Report.Rows[1] = PadTo(kCrankTriangleOpen, 46);
   return Out;
 }

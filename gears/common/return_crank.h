@@ -38,7 +38,8 @@ inline constexpr const char* kCrankTriangleOpen = "The crank triangle A-C-E does
 // it finds no return crank. Hand-set: aCAE is the angle at A of the triangle with the sides
 // PistStroke/2, AE and CE (negative when EccLeads is below 0); a triangle that cannot close
 // gets the nearest angle (0 or 180 degrees) and the message; a cosine that is not a number
-// keeps the angle as it was.
+// keeps the angle as it was. The angle's row is filled with blanks to the width of the
+// automatic setting's rows.
 ReturnCrankSetting SetReturnCrank(bool Auto, const ReturnCrankInputs& In, ReturnCrankValues& V);
 
 }  // namespace gearcommon

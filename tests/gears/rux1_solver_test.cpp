@@ -190,6 +190,15 @@ TEST_F(Rux1Test, HandSetTriangleThatCannotCloseIsReported) {
     EXPECT_EQ(Report.Rows[1], gearcommon::PadTo("The crank triangle A-C-E does not close", 46))
         << c.what;
   }
+  // After a failed automatic setting the hand-set row covers all of its longer row.
+  Start("");
+  C().AutoSetting = 1;
+  M().CE = 1.0;
+  gearcommon::WriteSetupReport(rux1::SetupGear());
+  C().AutoSetting = -1;
+  M().CE = 1.344;
+  gearcommon::WriteSetupReport(rux1::SetupGear());
+  EXPECT_EQ(RowText(10, 1, 49), gearcommon::PadTo("aCAE Eccentric Angle is  -95.346", 49));
   // A triangle that just closes (E on the far side of the crank) is not reported.
   Start("");
   M().CE = M().AE + M().PistStroke / 2;
