@@ -9,6 +9,9 @@ namespace {
 
 using gearcommon::Param;
 
+// A value kept only in the record.
+constexpr Param Stored(double* F, int Slot) { return {.Field = F, .Slot = Slot}; }
+
 // A cell of the geometry sheet in column 1 or 40 of a row.
 constexpr Param Left(double* F, int Slot, const char* Caption, int Dec, int Row) {
   return {.Field = F, .Slot = Slot, .Sheet = 'G', .Caption = Caption, .Dec = Dec, .Col = 1,
@@ -49,28 +52,24 @@ const Param kParams[] = {
     Left(&S.Mdl.EccLeads, 32, "Ecc leads? +/- = Y/N", 1, 17),
     Right(&S.Mdl.BT, 13, "BT Radius Rod Leng ", 3, 17),
     // Stored, edited on the Edit Current Variables and Edit Other sheets.
-    {.Field = &S.Mdl.Common.SteamChestPressure, .Slot = 21},
-    {.Field = &S.Mdl.Common.ExhaustPressure, .Slot = 22},
-    {.Field = &S.Mdl.Common.Gamma, .Slot = 24},
-    {.Field = &S.Mdl.Common.MaxPlotPressure, .Slot = 26},
-    {.Field = &S.Mdl.Common.Forward, .Slot = 28},
+    Stored(&S.Mdl.Common.SteamChestPressure, 21),
+    Stored(&S.Mdl.Common.ExhaustPressure, 22),
+    Stored(&S.Mdl.Common.Gamma, 24),
+    Stored(&S.Mdl.Common.MaxPlotPressure, 26),
+    Stored(&S.Mdl.Common.Forward, 28),
 };
 
-// The format mark and the unused slot 27; slots 39 to 49 stay zero.
+// The format mark and the unused slot 27; the graph range from slot 33; slots 39 to 49 stay
+// zero.
 const gearcommon::FixedSlot kFixed[] = {{kFormatMarkSlot, kFormatMark}, {27, 0.0}};
+const gearcommon::RecordLayout kLayout{.ModelNumber = kModelNumber, .Params = kParams,
+                                       .Fixed = kFixed, .GraphSlot = 33,
+                                       .MarkSlot = kFormatMarkSlot,
+                                       .MarkLimit = kFormatMarkLimit};
 
 }  // namespace
 
 std::span<const Param> Params() { return kParams; }
-
-const gearcommon::RecordLayout& Layout() {
-  static const gearcommon::RecordLayout L{.ModelNumber = kModelNumber,
-                                          .Params = kParams,
-                                          .Fixed = kFixed,
-                                          .GraphSlot = 33,
-                                          .MarkSlot = kFormatMarkSlot,
-                                          .MarkLimit = kFormatMarkLimit};
-  return L;
-}
+const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace rux1

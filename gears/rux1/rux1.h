@@ -16,6 +16,7 @@
 
 #include "gears/common/common_model.h"
 #include "gears/common/model_spec.h"
+#include "gears/common/own_operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
@@ -42,10 +43,8 @@ struct ModelBlock {
   double UV = 0;              // combination lever: V down to the bottom pin U
   double GC = 0;              // connecting rod
   double CE = 0;              // crank pin to return crank pin (hand-set triangle, setretcrank)
-  double DGy = 0;             // drop link pin offset from the gudgeon
-  double DGx = 0;
-  double PXx = 0;             // link tail eye relative to the trunnion, reference position
-  double PXy = 0;
+  double DGy = 0, DGx = 0;    // drop link pin D from the gudgeon G
+  double PXx = 0, PXy = 0;    // link tail eye X from the trunnion P, reference position
   double DieBlockChord = 0;   // chord of the drawn slot arc
   double APx = 0;             // trunnion offset from the axle
   double BT = 0;              // radius rod; also the radius of the slot arc
@@ -61,40 +60,27 @@ struct ModelBlock {
 // Points and values of the set-up and of the last good solution (not stored in the file).
 struct RunTime {
   Point O, A, G, C, E, D, P, X, Vref, V, U, R, L, B, T;
-  double PXLen = 0;
-  double UnionLink = 0;          // Vref.x - (PistStroke/2 + O.x)
-  double DieBlockHalfAngle = 0;  // half the angle of the drawn slot arc
-  double aCAE = 0;               // eccentric angle, radians
-  double MarkSize = 0;           // unit of the drawn pin circles
-  Circle LinkCircle;             // the slot arc: radius BT about Q
+  double PXLen = 0, UnionLink = 0;  // P-X; Vref.x - (PistStroke/2 + O.x)
+  double DieBlockHalfAngle = 0;     // half the angle of the drawn slot arc
+  double aCAE = 0;                  // eccentric angle, radians
+  double MarkSize = 0;              // PistStroke/2: the unit of the drawn pin circles
+  Circle LinkCircle;                // the slot arc: radius BT about Q
 };
 
 // The module state, all in one place.
 struct State {
   ModelBlock Mdl;
   RunTime Rt;
-  bool SetretcrankFailed = false;  // the last automatic setting found no return crank
-  bool CrankTriangleOpen = false;  // the last hand-set triangle A-C-E could not close
+  // What the last set-up found: the automatic setting no return crank, or the hand-set
+  // triangle A-C-E no way to close.
+  bool SetretcrankFailed = false, CrankTriangleOpen = false;
 };
 extern State S;
-
-// Example model; the working graph range becomes its saved range.
-void ExampleData();
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
-void DrawGear();
-void AnnotateGear();
-void EditMain();
-void EditGeometry();
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
 
 // The stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
 
-// What the model states about itself, and the operations table built from it.
-const gearcommon::ModelSpec& Spec();
-const shell::GearModel& Model();
+VALVEGEAR_OWN_OPERATION_DECLS
 
 }  // namespace rux1
