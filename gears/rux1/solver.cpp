@@ -1,9 +1,11 @@
 // Set-up and closed-form linkage solution of the Walschaerts gear without lifting link.
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
-#include "gears/common/backlash.h"
 #include "gears/common/return_crank.h"
+#include "gears/common/solution.h"
 #include "gears/common/solve.h"
 #include "gears/rux1/rux1.h"
 
@@ -105,12 +107,9 @@ gearcommon::SetupReport SetupGear() {
       .PistStroke = b.PistStroke};
   gearcommon::ReturnCrankValues V{.AE = b.AE, .EX = b.EX, .EccLeads = b.EccLeads, .aCAE = s.aCAE};
   gearcommon::ReturnCrankSetting Set = gearcommon::SetReturnCrank(k.AutoSetting > 0, In, V);
-  b.AE = V.AE;
-  b.EX = V.EX;
-  b.EccLeads = V.EccLeads;
-  s.aCAE = V.aCAE;
-  S.SetretcrankFailed = Set.AutoFailed;
-  S.CrankTriangleOpen = Set.TriangleOpen;
+  std::tie(b.AE, b.EX, b.EccLeads, s.aCAE) = std::tuple(V.AE, V.EX, V.EccLeads, V.aCAE);
+  std::tie(S.SetretcrankFailed, S.CrankTriangleOpen) =
+      std::pair(Set.AutoFailed, Set.TriangleOpen);
 
   s.Vref = Pt(s.P.X - b.BT, b.GVy);
   s.DieBlockHalfAngle = geom::ArcSin(b.DieBlockChord / 2 / b.BT);  // bounded: at most 90
@@ -120,16 +119,9 @@ gearcommon::SetupReport SetupGear() {
 }
 
 void CalcGear(double CrankAngle, double Gear) {
-  gearcommon::CommonModel& k = S.Mdl.Common;
-  RunTime s = S.Rt;
-  double Raw = 0;
-  const bool Closed = Close(S.Mdl, CrankAngle, Gear, s, Raw);
-  k.SolutionFailed = !Closed;
-  if (!Closed) return;  // the last good solution stays whole
-  S.Rt = s;
-  k.ValveDispRaw = Raw;
-  k.ValveDisp = gearcommon::BacklashDeadBand(Raw, k.ValveDispLast, k.HalfBacklash);
-  k.ValveDispLast = k.ValveDisp;
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](RunTime& s, double& Raw) {
+    return Close(S.Mdl, CrankAngle, Gear, s, Raw);
+  });
 }
 
 }  // namespace rux1

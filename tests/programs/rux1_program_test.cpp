@@ -116,9 +116,8 @@ TEST_F(Rux1Run, ALinkageThatCannotCloseMakesTheEventsImproper) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(Has(Dump("good"), " Summary Event Listing ")) << DumpText("good");
   EXPECT_TRUE(Has(Dump("good"), "Steam off ")) << DumpText("good");
-  EXPECT_FALSE(Has(Dump("good"), "║║Steam off" + std::string(66, ' ') + "║║")) << DumpText("good");
-  // Improper: the top end's steam-off row has no figures.
-  EXPECT_TRUE(Has(Dump("bad"), "║║Steam off" + std::string(66, ' ') + "║║")) << DumpText("bad");
+  EXPECT_FALSE(Has(Dump("good"), "Valve events are improper.")) << DumpText("good");
+  EXPECT_TRUE(Has(Dump("bad"), "Valve events are improper.")) << DumpText("bad");
   // The indicator diagram shows no pressure curve.
   const std::vector<uint8_t> ind = Picture("ind");
   ASSERT_EQ(ind.size(), 640u * 350u);
