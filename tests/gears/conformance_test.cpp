@@ -71,7 +71,9 @@ TEST_P(Conformance, StartValues) {
   EXPECT_EQ(common().WheelDisplacement, 0.0);
   EXPECT_EQ(common().HalfBacklash, 0.0);
   EXPECT_EQ(common().ValveDispLast, 0.0);
-  EXPECT_EQ(common().ModelId, 0.0);
+  // The example model either leaves the model number unset or gives its own.
+  EXPECT_TRUE(common().ModelId == 0.0 || common().ModelId == spec().Facts.ModelNumber)
+      << common().ModelId;
   EXPECT_FALSE(common().Description.empty());
   // The working range is the example's saved range.
   const gearcommon::GraphRange& r = common().SavedGraphRange;
