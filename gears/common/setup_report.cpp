@@ -1,5 +1,8 @@
 #include "gears/common/setup_report.h"
 
+#include <algorithm>
+
+#include "platform/graphics_device.h"
 #include "platform/platform.h"
 #include "toolkit/windows.h"
 
@@ -35,10 +38,26 @@ void ShowNotice(const NoticeForm& Form) {
   windows::WindClose(W);
 }
 
+namespace {
+
+// A pause that keeps looking at the input, a slice at a time (the keys stay queued).
+void PollingPause(int Ms) {
+  constexpr int kSliceMs = 50;
+  for (int Waited = 0; Waited < Ms; Waited += kSliceMs) {
+    plat::KeyPressed();
+    plat::Delay(std::min(kSliceMs, Ms - Waited));
+  }
+}
+
+}  // namespace
+
 void ShowFailureReport(const CommonModel& Common) {
   if (Common.FailureReport.empty()) return;
   for (const std::string& L : Common.FailureReport) plat::WriteLn(L);
-  if (Common.FailurePauseMs > 0) plat::Delay(Common.FailurePauseMs);
+  // Over a picture the lines go to the text screen, not onto the picture; a pause there would
+  // only freeze the picture.
+  if (gfx::InGraphics()) return;
+  if (Common.FailurePauseMs > 0) PollingPause(Common.FailurePauseMs);
 }
 
 }  // namespace gearcommon

@@ -18,7 +18,9 @@ void SetupGear(const ModelSpec& Spec);
 void ShowNotice(const NoticeForm& Form);
 
 // The report of a failed solution (Common.FailureReport), each line ended, at the cursor of
-// the text screen, then the pause the model asks for. Nothing when the report is empty.
+// the text screen, then the pause the model asks for, polling the input as it waits. In
+// graphics mode the lines still go to the text screen (never onto the picture) and there is
+// no pause. Nothing when the report is empty.
 void ShowFailureReport(const CommonModel& Common);
 
 }  // namespace gearcommon
