@@ -200,7 +200,6 @@ TEST_F(Pib1Test, EveryFailureKeepsTheLastGoodSolution) {
     Start("");
     pib1::CalcGear(0.4, 1.0);  // the last good solution
     ASSERT_FALSE(C().SolutionFailed);
-    const pib1::RunTime Good = R();
     const double Disp = C().ValveDisp, Raw = C().ValveDispRaw, Last = C().ValveDispLast;
     c.Change(M());
     pib1::SetupGear();
