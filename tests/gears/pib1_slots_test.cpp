@@ -90,7 +90,9 @@ TEST_F(Pib1Test, RandomRecordsNeverBreakTheModel) {
       pib1::CalcGear(i * 0.5, state::Global.Gear);
       EXPECT_TRUE(std::isfinite(C().ValveDisp) && std::isfinite(C().ValveDispRaw)) << k;
       EXPECT_LE(pib1::S.LastPasses, pib1::kMaxBellPasses);
-      if (C().SolutionFailed) EXPECT_FALSE(C().FailureReport.empty()) << k;
+      if (C().SolutionFailed) {
+        EXPECT_FALSE(C().FailureReport.empty()) << k;
+      }
     }
   }
 }
