@@ -1,5 +1,8 @@
 #include "gears/common/setup_report.h"
 
+#include <algorithm>
+
+#include "platform/graphics_device.h"
 #include "platform/platform.h"
 #include "toolkit/windows.h"
 
@@ -33,10 +36,47 @@ void ShowNotice(const NoticeForm& Form) {
   windows::WaitKeyOrClick();
 }
 
+namespace {
+
+// A pause that keeps looking at the input, a slice at a time (the keys stay queued).
+void PollingPause(int Ms) {
+  constexpr int kSliceMs = 50;
+  for (int Waited = 0; Waited < Ms; Waited += kSliceMs) {
+    plat::KeyPressed();
+    plat::Delay(std::min(kSliceMs, Ms - Waited));
+  }
+}
+
+}  // namespace
+
 void ShowFailureReport(const CommonModel& Common) {
-  if (Common.FailureReport.empty()) return;
-  for (const std::string& L : Common.FailureReport) plat::WriteLn(L);
-  if (Common.FailurePauseMs > 0) plat::Delay(Common.FailurePauseMs);
+  const std::vector<std::string>& Lines = Common.FailureReport;
+  if (Lines.empty()) return;
+  // Over a picture the lines go to the text screen, not onto the picture; a pause there would
+  // only freeze the picture.
+  if (gfx::InGraphics()) {
+    for (const std::string& L : Lines) plat::WriteLn(L);
+    return;
+  }
+  // A window of its own, two rows below the cursor where there is room: written at the
+  // cursor of a one-row window the lines would scroll out of sight at once.
+  int Width = 10;
+  for (const std::string& L : Lines)
+    Width = std::max(Width, static_cast<int>(std::count_if(
+                                L.begin(), L.end(), [](char c) { return c != '\x07'; })));
+  Width = std::min(Width, plat::kTextCols - 6);
+  const int Height = std::min(static_cast<int>(Lines.size()), plat::kTextRows - 4);
+  const int Y = std::clamp(windows::AbsWhereY() + 2, 2, plat::kTextRows - Height - 1);
+  windows::WindRec W;
+  windows::WindProm(W, 3, Y, Width, Height, 1);
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    if (i + 1 < Lines.size())
+      plat::WriteLn(Lines[i]);
+    else
+      plat::Write(Lines[i]);  // no line end: the window does not scroll
+  }
+  if (Common.FailurePauseMs > 0) PollingPause(Common.FailurePauseMs);
+  windows::WindClose(W);
 }
 
 }  // namespace gearcommon

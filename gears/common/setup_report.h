@@ -17,8 +17,11 @@ void SetupGear(const ModelSpec& Spec);
 // closes.
 void ShowNotice(const NoticeForm& Form);
 
-// The report of a failed solution (Common.FailureReport), each line ended, at the cursor of
-// the text screen, then the pause the model asks for. Nothing when the report is empty.
+// The report of a failed solution (Common.FailureReport): in a window of its own (column 3,
+// two rows below the cursor where there is room, as wide as the longest line) for the pause
+// the model asks for, polling the input as it waits; the window then closes. In graphics mode
+// the lines go to the text screen at the cursor instead (never onto the picture) and there is
+// no pause. Nothing when the report is empty.
 void ShowFailureReport(const CommonModel& Common);
 
 }  // namespace gearcommon

@@ -49,14 +49,14 @@ bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw) {
 
 }  // namespace
 
+// The fixed points: O, the axle (moved by the wheel), the weigh shaft (fixed to the frame).
 gearcommon::SetupReport SetupGear() {
   const ModelBlock& m = S.Mdl;
-  const gearcommon::CommonModel& c = m.Common;
-  RunTime& r = S.Rt;
-  r.O = Pt(0, 0);
-  r.A = Pt(m.PistStroke / 2 + m.GC + c.WheelDisplacement, c.WheelLift);
-  r.R = Pt(r.A.X + m.ARx - c.WheelDisplacement, r.A.Y + m.ARy - c.WheelLift);
-  r.MarkSize = m.PistStroke / 2;
+  const double Lift = m.Common.WheelLift, Shift = m.Common.WheelDisplacement;
+  S.Rt.O = Pt(0, 0);
+  S.Rt.A = Pt(m.PistStroke / 2 + m.GC + Shift, Lift);
+  S.Rt.R = Pt(S.Rt.A.X + m.ARx - Shift, S.Rt.A.Y + m.ARy - Lift);
+  S.Rt.MarkSize = m.PistStroke / 2;
   return {};
 }
 

@@ -249,24 +249,24 @@ TEST_F(Tuv1Test, FailedSweepShowsOneEndedReportAndCountsEveryStep) {
   tuv1::SetupGear();
   plat::GotoXY(1, 5);
   const int Bells = plat::BellCount();
+  const long long Before = backend::HeadlessClockMs();
   shell::StepArray A{}, P{}, V{};
   std::int16_t Count = 0;
   shell::EventRecord Ev;
   tuv1::Model().CalcRevolution(A, P, V, Count, Ev);
   EXPECT_EQ(Ev.FailedSteps, 61);
+  // One report (its bell) and one pause of a second for the whole sweep.
   EXPECT_EQ(plat::BellCount(), Bells + 1);
-  int Rows = 0;
-  for (int row = 1; row <= 25; ++row) Rows += RowText(row).find("Cannot settle M") != std::string::npos;
-  EXPECT_EQ(Rows, 1);
-  EXPECT_EQ(plat::WhereX(), 1);  // the report's line is ended
+  const long long Paused = backend::HeadlessClockMs() - Before;
+  EXPECT_GE(Paused, 1000);
+  EXPECT_LT(Paused, 2000);
 
-  // Single solutions: each report on a line of its own.
-  plat::GotoXY(1, 10);
+  // Single solutions: a report and a pause each.
+  const long long Before2 = backend::HeadlessClockMs();
   tuv1::Model().CalcGear(0, 1);
   tuv1::Model().CalcGear(0, 1);
-  EXPECT_EQ(RowText(10, 1, 15), "Cannot settle M");
-  EXPECT_EQ(RowText(11, 1, 15), "Cannot settle M");
-  EXPECT_EQ(plat::WhereX(), 1);
+  EXPECT_EQ(plat::BellCount(), Bells + 3);
+  EXPECT_GE(backend::HeadlessClockMs() - Before2, 2000);
 }
 
 }  // namespace
