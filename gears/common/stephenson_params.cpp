@@ -81,6 +81,23 @@ RecordLayout StephensonLayout(double ModelNumber, std::span<const Param> Params,
           .MarkLimit = 0.001};
 }
 
+StephensonRecord::StephensonRecord(CommonModel& C, StephensonDims& D,
+                                   std::span<const Param> Own, double ModelNumber,
+                                   int LinkSlot, int GraphSlot)
+    : Common(C), Table(StephensonParams(C, D, LinkSlot, Own)) {
+  Lay = StephensonLayout(ModelNumber, Table, GraphSlot);
+}
+
+void StephensonRecord::Pack(ModelFileRecord& Rec, PackStatus& Status) const {
+  PackLayout(Lay, Common.Description, Rec, Status);
+}
+
+UnpackOutcome StephensonRecord::Unpack(const ModelFileRecord& Rec) const {
+  UnpackPlain(Lay, Rec, Common);
+  UnpackMarked(Lay, Rec, Common);
+  return {};
+}
+
 void EditStephensonGeometry(std::span<const Param> Params) {
   EditParams({.X = 3, .Y = 0, .Width = 75, .Height = 18, .Title = "Edit Geometry",
               .Texts = kGeometryTexts},
@@ -99,6 +116,17 @@ void ShowStephensonSetup(const SetupReport&) {
   windows::WindTitle(W, "Initialisation");
   windows::WindFooter(W, "Hit any key...");
   windows::WindClose(W);
+}
+
+ModelSpec StephensonSpec(ModelSpec Own) {
+  Own.Startup = kPlainStartup;
+  Own.OtherFooter = EditOtherFooter::Esc;
+  Own.ShowSetup = ShowStephensonSetup;
+  return Own;
+}
+
+double StephensonPistonPercent(const StephensonLink& W, const StephensonDims& D) {
+  return PistonPercentOForm(W.G.X, W.O.X, D.PistStroke);
 }
 
 }  // namespace gearcommon

@@ -23,6 +23,24 @@ std::vector<Param> StephensonParams(CommonModel& C, StephensonDims& D, int LinkS
 // from GraphSlot, read only when slot 14 holds less than 0.001.
 RecordLayout StephensonLayout(double ModelNumber, std::span<const Param> Params, int GraphSlot);
 
+// One Stephenson model's table, record layout and data file slots.
+class StephensonRecord {
+ public:
+  StephensonRecord(CommonModel& C, StephensonDims& D, std::span<const Param> Own,
+                   double ModelNumber, int LinkSlot, int GraphSlot);
+  std::span<const Param> Params() const { return Table; }
+  const RecordLayout& Layout() const { return Lay; }
+  // The model and the working graph range into the record, and back (the graph range only
+  // from a record whose slot 14 is below 0.001; the working range then from the model's).
+  void Pack(ModelFileRecord& Rec, PackStatus& Status) const;
+  UnpackOutcome Unpack(const ModelFileRecord& Rec) const;
+
+ private:
+  CommonModel& Common;
+  std::vector<Param> Table;
+  RecordLayout Lay;
+};
+
 // The "Edit Geometry" sheet of the table.
 void EditStephensonGeometry(std::span<const Param> Params);
 
@@ -32,5 +50,12 @@ void EditStephensonCurrentVariables(CommonModel& C, bool WithDirection);
 
 // The set-up's "Initialisation" window: opened and closed again, with nothing in it.
 void ShowStephensonSetup(const SetupReport& Report);
+
+// A Stephenson model's spec: its own entries, with the plain start-up, the "Hit ESC to
+// exit..." footer of Edit Other and the "Initialisation" window for its set-up.
+ModelSpec StephensonSpec(ModelSpec Own);
+
+// The sweep's piston position of the link motion's last solution (O form).
+double StephensonPistonPercent(const StephensonLink& W, const StephensonDims& D);
 
 }  // namespace gearcommon

@@ -6,8 +6,8 @@
 // R-L, the die block B on the slot arc, the valve rod B-U-V carried at U by the swing link
 // T-U, the valve spindle eye V on the piston line's height and the valve reference Vref.
 //
-// Files: model.cpp (module state, example data, the spec and table), params.cpp (the
-// parameter table), solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear,
+// Files: model.cpp (module state, example data, the spec and table), record.cpp (the
+// parameter table, the data file slots and the sheets), solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear,
 // AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp (PackRecord, UnpackRecord).
 // The link motion itself is gears/common/stephenson.h.
 #pragma once
@@ -28,8 +28,6 @@ namespace dun1 {
 using geom::Point;
 
 inline constexpr double kModelNumber = 4.0;
-inline constexpr int kLinkSlot = 18;   // elEccRodX .. ValveRodHang in slots 18 to 32
-inline constexpr int kGraphSlot = 36;  // graph range in slots 36 to 40
 
 // Passes the valve-rod iteration may take before the solution counts as failed. The example
 // model closes in at most 4 passes at any crank angle and gear; a swing link near the end of

@@ -124,7 +124,8 @@ TEST_P(Conformance, RevolutionFillsTheArraysBothWays) {
       EXPECT_NE(A[i], -99);
     }
     EXPECT_EQ(A[61], -99);
-    const int at0 = fwd >= 0 ? 0 : 60, atPi = 30;
+    // A model whose direction follows its gear (RunsForward) runs the way the gear gives.
+    const int at0 = gearcommon::RunsForward(spec()) ? 0 : 60, atPi = 30;
     EXPECT_EQ(A[at0], 0.0);
     EXPECT_NEAR(P[at0], 0.0, 1e-6);
     EXPECT_NEAR(P[atPi], 100.0, 1e-6);  // the far dead centre
