@@ -6,7 +6,14 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=tools/ensure-packages.sh
 source "$here/tools/ensure-packages.sh"
-vg_ensure_packages || exit 1
+
+case "${1:-}" in
+  -h|--help)
+    sed -n '2,4s/^# \{0,1\}//p' "${BASH_SOURCE[0]}"
+    echo "The display is chosen by VALVEGEAR_DISPLAY (window, terminal or headless); see README.md."
+    exit 0 ;;
+esac
+vg_ensure_packages run || exit 1
 
 prog="${1:-rux2}"
 [ $# -gt 0 ] && shift
@@ -24,9 +31,9 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVALVEGEAR_TESTS=OFF -DVALVEGEAR_BENCH=OFF >/dev/null
 cmake --build "$build"
 
-if [ "$prog" = gearmenu ]; then exe="$build/launcher/gearmenu"; else exe="$build/bin/$prog"; fi
+if [ "$prog" = gearmenu ]; then exe="$build/bin/valvegear"; else exe="$build/bin/$prog"; fi
 if [ ! -x "$exe" ]; then
-  echo "run.sh: the suite is built; the program $prog is not part of it yet."
-  exit 0
+  echo "run.sh: the suite is built; the program $prog is not part of it yet." >&2
+  exit 1
 fi
 exec "$exe" "$@"

@@ -31,3 +31,31 @@ function(vg_test name dir)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "VALVEGEAR_DISPLAY=headless;ASAN_OPTIONS=detect_leaks=0")
   endif()
 endfunction()
+
+# vg_program_list(CODES NAMES): the exit codes and names of the suite's simulators, in the
+# order of programs/list.txt (lines CODE NAME GEAR..., # comments). A line of another form, a
+# code outside 1 to 11 or one that comes twice stops the configuration, so that nothing but
+# a code and a plain lower-case name is ever taken from the list. An edit of the list
+# configures again.
+function(vg_program_list codes_var names_var)
+  set(_list ${CMAKE_SOURCE_DIR}/programs/list.txt)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_list})
+  file(STRINGS ${_list} _lines)
+  set(_codes "")
+  set(_names "")
+  foreach(_line IN LISTS _lines)
+    if(_line MATCHES "^[ \t]*(#.*)?$")
+      continue()
+    endif()
+    if(NOT _line MATCHES "^([1-9][0-9]?)[ \t]+([a-z][a-z0-9]*)([ \t]|$)")
+      message(FATAL_ERROR "programs/list.txt: not CODE NAME GEAR...: \"${_line}\"")
+    endif()
+    if(CMAKE_MATCH_1 GREATER 11 OR CMAKE_MATCH_1 IN_LIST _codes)
+      message(FATAL_ERROR "programs/list.txt: the code ${CMAKE_MATCH_1} (${CMAKE_MATCH_2}) is not one of 1 to 11 or comes twice")
+    endif()
+    list(APPEND _codes ${CMAKE_MATCH_1})
+    list(APPEND _names ${CMAKE_MATCH_2})
+  endforeach()
+  set(${codes_var} ${_codes} PARENT_SCOPE)
+  set(${names_var} ${_names} PARENT_SCOPE)
+endfunction()

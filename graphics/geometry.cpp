@@ -260,6 +260,8 @@ double ArcSin(double X) {
   return ArcTanXY(s, X);
 }
 
+double Degrees(double Radians) { return Radians * 180.0 / std::numbers::pi; }
+
 void TRIabc(double a, double b, double c, double& A, double& B, double& C) {
   if (!Finite(a) || !Finite(b) || !Finite(c)) TriangleError();
   double x, y, z;

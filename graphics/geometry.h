@@ -92,6 +92,9 @@ double MaxOf(double A, double B);  // A when A > B, else B
 double ArcCos(double X);
 double ArcSin(double X);
 
+// An angle in radians as degrees, for display.
+double Degrees(double Radians);
+
 // Angles A, B, C opposite the sides a, b, c. A triangle that cannot close (a + b < c with c the
 // longest side) or a side that is not finite writes the line "Error in TRIabc" to standard
 // output and ends the program with exit code 0. A flat triangle (a + b = c) gives C = pi,

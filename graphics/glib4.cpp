@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/format.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
 
@@ -42,14 +43,6 @@ int16_t Off16(double v) {
   if (std::isnan(v)) return 0;
   return static_cast<int16_t>(static_cast<int>(std::clamp(v, -32768.0, 32767.0)));
 }
-
-std::string RightAligned(const std::string& s, int width) {
-  if (width > 255) width = 255;
-  if (static_cast<int>(s.size()) >= width) return s;
-  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
-}
-
-std::string IntField(int v, int width) { return RightAligned(std::to_string(v), width); }
 
 // Places the layer's own current point; a placed pen is found again after a lost one.
 void PlacePen(uint16_t x, uint16_t y) {
@@ -115,8 +108,10 @@ void GraphReport() {
   int driver = gfx::kDetect, mode = 0;
   gfx::DetectGraph(driver, mode);
   const int code = gfx::GraphResult();
-  if (code != 0) plat::StdOutLn("Error " + IntField(code, 3) + " while detecting graphics hardware.");
-  plat::StdOutLn("Detected driver/mode=" + IntField(driver, 2) + "/" + IntField(mode, 2));
+  if (code != 0)
+    plat::StdOutLn("Error " + plat::FormatFixed(code, 3, 0) + " while detecting graphics hardware.");
+  plat::StdOutLn("Detected driver/mode=" + plat::FormatFixed(driver, 2, 0) + "/" +
+                 plat::FormatFixed(mode, 2, 0));
   plat::StdOutLn("Drivers: 1=CGA, 2=MCGA, 3=EGA, 4=EGA64, 5=EGAMono");
   plat::StdOutLn("6=Detect, 7=HercMono, 8=ATT400, 9=VGA, 10=PC3270");
   if (driver == 1 || driver == 2 || driver == 4 || driver == 8) {
@@ -326,27 +321,8 @@ void GText(std::string_view S) {
   Glib.PenX = static_cast<uint16_t>(Glib.PenX + static_cast<unsigned>(TextW(S)));
 }
 
-std::string FormatFixed(double X, int Width, int Decimals) {
-  std::string body;
-  if (std::isnan(X)) {
-    body = "NaN";
-  } else if (std::isinf(X)) {
-    body = X < 0 ? "-Inf" : "+Inf";
-  } else {
-    const int dec = std::clamp(Decimals, 0, 400);
-    const int n = std::snprintf(nullptr, 0, "%.*f", dec, X);
-    body.resize(static_cast<std::size_t>(n) + 1);
-    std::snprintf(body.data(), body.size(), "%.*f", dec, X);
-    body.resize(static_cast<std::size_t>(n));
-    // A zero is never signed, whether it was -0 or a small negative rounded away.
-    if (!body.empty() && body[0] == '-' && body.find_first_of("123456789") == std::string::npos)
-      body.erase(0, 1);
-  }
-  return RightAligned(body, Width);
-}
-
 std::string GRealText(double X, int16_t Width, int16_t Decimals) {
-  std::string s = FormatFixed(X, Width, Decimals);
+  std::string s = plat::FormatFixed(X, Width, Decimals);
   if (s.size() > kGRealMax) s.resize(kGRealMax);
   return s;
 }
@@ -446,10 +422,13 @@ AxisTicks TickRule(double lo, double hi) {
   r.tick = tick;
   if (!(std::fabs(hi - lo) > tick)) return r;
   const bool up = hi > lo;
+  const double a = std::min(lo, hi), b = std::max(lo, hi);
   double t = FirstTick(lo, hi, tick);
   if (!std::isfinite(t)) return r;
   for (int pass = 0; pass < kMaxTicks; ++pass) {
-    r.positions.push_back(t);
+    // The first tick may lie beyond lo (half a tick across zero, or beyond a falling axis's
+    // start): a tick outside the range is not drawn, nor its grid line or label.
+    if (t >= a && t <= b) r.positions.push_back(t);
     const double next = up ? t + tick : t - tick;
     if (next == t) break;  // the spacing is below the resolution of t here
     t = next;
@@ -485,7 +464,7 @@ void DrawTick(bool Vertical, double t) {
 
 // The number at t: centred under an x tick; written upwards, centred on a y tick.
 void TickLabel(bool Vertical, double t, int dec) {
-  const std::string S = FormatFixed(t, 1, dec);
+  const std::string S = plat::FormatFixed(t, 1, dec);
   const int w = TextW(S), h = TextH(S);
   if (!Vertical) {
     MoveW(t, Glib.WorldY1);

@@ -88,9 +88,8 @@ void SetGrid(bool On);
 
 // ---------------------------------------------------------------- text and numbers
 void GText(std::string_view S);
-// X right-aligned in Width columns with Decimals decimals, fixed point, wider when needed,
-// a zero never signed. FormatFixed keeps the whole text; GReal keeps at most 20 characters.
-std::string FormatFixed(double X, int Width, int Decimals);
+// X as plat::FormatFixed writes it (fixed point, right-aligned in Width columns, a zero never
+// signed), cut to at most 20 characters.
 std::string GRealText(double X, int16_t Width, int16_t Decimals);
 void GReal(double X, int16_t Width, int16_t Decimals);
 
@@ -103,7 +102,8 @@ void CircleW(double CX, double CY, double R);
 void CrossW(double X, double Y, uint16_t Size);
 
 // ---------------------------------------------------------------- axes
-// The tick rule of an axis from lo to hi: spacing, label decimals and the tick positions.
+// The tick rule of an axis from lo to hi: spacing, label decimals and the tick positions, every
+// one of them within the range (FirstTick itself may lie outside it).
 struct AxisTicks {
   double tick = 0.0;   // spacing (0 when the range has no ticks)
   int dec = 0;         // label decimals

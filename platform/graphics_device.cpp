@@ -28,7 +28,10 @@ struct DeviceState {
   int cp_x = 0;
   int cp_y = 0;
   TextSettings text;
+  std::vector<TextRun> runs[kPages];  // the text written on each page, latest last
 };
+
+constexpr std::size_t kMaxRuns = 512;
 
 DeviceState& State() {
   static DeviceState s;
@@ -90,6 +93,16 @@ void DrawLine(DeviceState& s, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
 
 int CharSize(const DeviceState& s) { return std::clamp(s.text.charsize, 1, 10); }
 
+// Keeps the text written on the active page for the displays that draw it as characters (a
+// run written again at the same place replaces the old one).
+void RecordRun(DeviceState& s, int x, int y, bool vertical, int size, std::string_view text) {
+  if (text.empty()) return;
+  std::vector<TextRun>& runs = s.runs[s.active];
+  std::erase_if(runs, [&](const TextRun& r) { return r.x == x && r.y == y && r.vertical == vertical; });
+  if (runs.size() >= kMaxRuns) runs.erase(runs.begin());
+  runs.push_back(TextRun{x, y, vertical, size, s.colour & 15, std::string(text)});
+}
+
 // Writes text at (x, y) with the justification. In the text's own frame "along" is the
 // reading direction and "across" points down the glyph; horizontally along = +x, across = +y;
 // vertically (rotated a quarter turn counter-clockwise, reading upwards) along = -y,
@@ -105,6 +118,9 @@ void DrawText(DeviceState& s, int x, int y, std::string_view text) {
   if (s.text.vert == BottomText) across0 = -(height - 1);
   else if (s.text.vert == 1) across0 = -height / 2;  // centred
   const bool vertical = s.text.direction == VertDir;
+  RecordRun(s, vertical ? ClampToInt(int64_t(x) + across0) : ClampToInt(int64_t(x) + along0),
+            vertical ? ClampToInt(int64_t(y) - along0) : ClampToInt(int64_t(y) + across0), vertical,
+            int(size), text);
   for (std::size_t k = 0; k < text.size(); ++k) {
     const uint8_t* g = fontdata::kGlyph8x8[uint8_t(text[k])];
     for (int r = 0; r < 8; ++r) {
@@ -125,6 +141,7 @@ void DrawText(DeviceState& s, int x, int y, std::string_view text) {
 
 void ResetDrawingState(DeviceState& s) {
   for (auto& p : s.pages) std::fill(p.begin(), p.end(), uint8_t(0));
+  for (auto& r : s.runs) r.clear();
   s.active = s.visual = 0;
   s.colour = 15;
   s.bk_colour = 0;
@@ -295,6 +312,7 @@ int VisualPage() { return State().visual; }
 void ClearDevice() {
   DeviceState& s = State();
   std::fill(s.pages[s.active].begin(), s.pages[s.active].end(), uint8_t(0));
+  s.runs[s.active].clear();
   s.cp_x = s.cp_y = 0;
 }
 
@@ -366,6 +384,31 @@ void InjectRegisterFailure(bool on) { State().fail_register = on; }
 void InjectInitFailure(bool on) { State().fail_init = on; }
 
 const uint8_t* Glyph8x8(uint8_t ch) { return fontdata::kGlyph8x8[ch]; }
+
+const std::vector<TextRun>& TextRuns(int page) { return State().runs[std::clamp(page, 0, kPages - 1)]; }
+
+bool CharStillShown(int page_no, const TextRun& run, std::size_t k, int& cx, int& cy) {
+  const int64_t size = std::clamp(run.size, 1, 10);
+  const int64_t along = int64_t(k) * 8 * size;
+  // the character's centre, and each of its glyph's pixels
+  cx = ClampToInt(run.vertical ? run.x + 4 * size : run.x + along + 4 * size);
+  cy = ClampToInt(run.vertical ? run.y - along - 4 * size : run.y + 4 * size);
+  if (k >= run.text.size()) return false;
+  const uint8_t* g = fontdata::kGlyph8x8[uint8_t(run.text[k])];
+  const std::vector<uint8_t>* page = &State().pages[std::clamp(page_no, 0, kPages - 1)];
+  bool any = false;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) {
+      if (!(g[r] >> (7 - c) & 1)) continue;
+      const int64_t a = along + c * size, across = r * size;  // the glyph's top-left pixel of this dot
+      const int64_t px = run.vertical ? run.x + across : run.x + a;
+      const int64_t py = run.vertical ? run.y - a : run.y + across;
+      if (!OnScreen(px, py)) return false;
+      if ((*page)[std::size_t(py) * kWidth + std::size_t(px)] != run.colour) return false;
+      any = true;
+    }
+  return any || run.text[k] == ' ';
+}
 const uint8_t* Glyph8x16(uint8_t ch) { return fontdata::kGlyph8x16[ch]; }
 
 }  // namespace gfx

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace gfx {
 
@@ -113,6 +115,22 @@ const uint8_t* PagePixels(int page);
 uint32_t PaletteRGB(int colour);
 // The colour a pixel of this palette index shows as: index 0 shows the background colour.
 uint32_t ShownRGB(int index);
+
+// The text written on a page (OutText, OutTextXY) since it was last cleared, for the displays
+// that show pictures coarsely (the terminal) and draw that text as characters instead. (x, y)
+// is the top-left pixel of the first glyph in its own frame (for vertical text the glyph's
+// top faces left and the text reads upwards from y).
+struct TextRun {
+  int x = 0, y = 0;
+  bool vertical = false;
+  int size = 1;
+  int colour = 15;
+  std::string text;
+};
+const std::vector<TextRun>& TextRuns(int page);
+// Whether character k of a run (one of TextRuns(page)) still stands on the page, every dot of
+// its glyph in the run's colour (nothing has drawn over it since), and its centre pixel.
+bool CharStillShown(int page, const TextRun& run, std::size_t k, int& cx, int& cy);
 
 // Writes the visible page as a PNG picture (the headless dump); false on failure.
 bool WriteVisiblePagePNG(const char* path);

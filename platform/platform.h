@@ -59,8 +59,9 @@ void ClrEol();  // clear from the cursor to the window's right edge
 int BellCount();  // bells sounded since start (tests)
 
 // Standard output of the program (start-up report, fatal messages). It appears on the console
-// as on the PC, and also reaches the process's real standard output (at once headless and in
-// the window; after the terminal is restored in the terminal backend).
+// as on the PC: on the program's own screen in the window and the terminal. Headless, where
+// no person sees a screen, it also reaches the process's real standard output (the script's
+// log beside the dumps).
 void StdOut(std::string_view text);
 void StdOutLn(std::string_view text = {});
 

@@ -19,15 +19,11 @@ constexpr int kLinesPerPage = 18;
 
 void EditMenu() {
   const GearModel& Model = BoundModel();
-  windows::WindRec W;
-  windows::WindProm(W, 2, 4, 56, 0, 5);
+  windows::ScopedWindow W(2, 4, 56, 0, 5);
   windows::WindTitle(W, "Edit menu");
   menu::MenuRec Menu;
   menu::MakeMenu(Menu, kEditMenuItems);
-  bool Done = false;
-  while (!Done) {
-    menu::DrawMenuBar(Menu);
-    const char Ch = plat::UpCase(menu::RunMenu(Menu));
+  menu::MenuLoop(Menu, [&Menu, &Model](char Ch) {
     switch (Ch) {
       case 'M':
         Model.EditMain();
@@ -44,20 +40,14 @@ void EditMenu() {
       case 'H':
         ShowGearManual();
         break;
-      case 'Q':
-      case 27:
-        Done = true;
-        break;
       default:
         break;
     }
-  }
-  windows::WindClose(W);
+  });
 }
 
 void ShowManual(const std::string& Title, const std::string& FileName) {
-  windows::WindRec W;
-  windows::WindProm(W, 3, 3, 70, 18, 3);
+  windows::ScopedWindow W(3, 3, 70, 18, 3);
   windows::WindTitle(W, Title);
   windows::WindFooter(W, "KeyChar,Home,PgUp,PgDn, Esc to exit");
   // The viewer finds a manual as every manual is found: in the current directory, then in the
@@ -70,7 +60,6 @@ void ShowManual(const std::string& Title, const std::string& FileName) {
     plat::WriteLn();
     windows::WaitKeyOrClick();
   }
-  windows::WindClose(W);
 }
 
 void ShowGearManual() { ShowManual("Gear Reference Manual", Program().GearManualFile); }

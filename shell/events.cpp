@@ -81,6 +81,8 @@ bool EventsInRange(const EventRecord& E, int N) {
          InRange(E.TopExhOff, N) && InRange(E.BotExhOn, N) && InRange(E.BotExhOff, N);
 }
 
+bool EventsUsable(const EventRecord& E, int N) { return !E.Improper && EventsInRange(E, N); }
+
 void CalcEdgeDisplacements(EventRecord& E) {
   const double s = (E.BobbinSpacing - E.PortSpacing) / 2.0;
   const double e = E.BobbinSpacing / 2.0 + E.BobbinWidth - E.PortSpacing / 2.0 - E.PortWidth;

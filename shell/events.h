@@ -59,6 +59,9 @@ struct EventRecord {
 // True when every one of the eight event steps lies in 0..N.
 bool EventsInRange(const EventRecord& Events, int N);
 
+// The events may be used as indices and their figures shown: not improper, and in 0..N.
+bool EventsUsable(const EventRecord& Events, int N);
+
 // The four edge displacements of CalcValveEvents' first step, from the record's port and
 // bobbin dimensions and InsideAdm.
 void CalcEdgeDisplacements(EventRecord& Events);

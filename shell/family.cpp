@@ -5,10 +5,12 @@
 #include <new>
 
 #include "graphics/glib4.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "shell/bound_model.h"
 #include "shell/motion.h"
-#include "shell/valve_events_menu.h"
+#include "shell/plots.h"
+#include "shell/sweep.h"
 #include "toolkit/menu.h"
 #include "toolkit/sheet.h"
 #include "toolkit/state.h"
@@ -18,7 +20,6 @@ namespace shell {
 
 namespace {
 
-constexpr char kEscape = 27;
 const char* const kFamilyItems = " ^Ind Diag | ^Events | V^Gear | ^List | ^Quit ";
 
 // The family being worked on, all in one place: the sheet's values, the curve count and the
@@ -72,53 +73,41 @@ class FamilyBlocks {
   plat::HeapMark Mark;
 };
 
-bool Usable(const EventRecord& E, int N) { return !E.Improper && EventsInRange(E, N); }
-
 double Gear(int k) { return FamilyGear(Fam.MinGear, Fam.MaxGear, k, Fam.n); }
 
-void Line(const std::string& S) {
-  plat::Write(S);
-  plat::WriteLn();
-}
-
 void NotEnoughMemory() {
-  windows::WindRec W;
-  windows::WindProm(W, 5, 7, 50, 0, 3);
+  windows::ScopedWindow W(5, 7, 50, 0, 3);
   plat::Write("\aNot enough memory for a gear family. Key...");
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 // The sheet of the first and last gear and the number of curves; cuts what was entered.
 void FamilySheet() {
-  windows::WindRec W;
-  windows::WindProm(W, 5, 7, 40, 10, 3);
+  windows::ScopedWindow W(5, 7, 40, 10, 3);
   sheet::ClearSheet();
   sheet::AddCell(Fam.MinGear, "Minimum Gear       ", 1, 2, 1);
   sheet::AddCell(Fam.MaxGear, "Maximum Gear       ", 1, 3, 1);
   sheet::AddCell(Fam.CurveCount, "Number of curves   ", 1, 4, 0);
   plat::GotoXY(1, 6);
-  Line("NOTES:");
-  Line("1. Valid gear range -1.0 to 1.0,");
-  Line("   however avoid passing through 0.0");
-  Line("   because the engine won't reverse!");
-  Line("2. Maximum curves = " + glib4::FormatFixed(kMaxCurves, 2, 0) + ", Minimum = 2.");
+  plat::WriteLn("NOTES:");
+  plat::WriteLn("1. Valid gear range -1.0 to 1.0,");
+  plat::WriteLn("   however avoid passing through 0.0");
+  plat::WriteLn("   because the engine won't reverse!");
+  plat::WriteLn("2. Maximum curves = " + plat::FormatFixed(kMaxCurves, 2, 0) + ", Minimum = 2.");
   plat::Write("3. Esc to proceed with calculation...");
   sheet::EditSheet();
   Fam.n = CurveCountOf(Fam.CurveCount);
   const double def = state::Global.Gear >= 0.0 ? 1.0 : -1.0;
   Fam.MinGear = FamilyGearLimit(Fam.MinGear, 0.1 * def);
   Fam.MaxGear = FamilyGearLimit(Fam.MaxGear, def);
-  windows::WindClose(W);
 }
 
 // The estimate and the question; true when the user answered Q.
 bool AskAbort() {
   const state::GlobalState& G = state::Global;
-  windows::WindRec W;
-  windows::WindProm(W, 5, 7, 50, 1, 3);
-  Line("Estimated calculation time is " +
-       glib4::FormatFixed(static_cast<double>(G.SolutionSteps) * G.SolutionTime * Fam.n, 4, 0) +
+  windows::ScopedWindow W(5, 7, 50, 1, 3);
+  plat::WriteLn("Estimated calculation time is " +
+       plat::FormatFixed(static_cast<double>(G.SolutionSteps) * G.SolutionTime * Fam.n, 4, 0) +
        " Sec");
   plat::Write("Press \"Q\" to exit or any key to proceed...");
   windows::FlushKeys();
@@ -126,21 +115,19 @@ bool AskAbort() {
   char Ch = 0;
   int X = 0, Y = 0;
   windows::GetKeyOrMouse(IsKey, Ext, Ch, X, Y);
-  windows::WindClose(W);
+  W.Close();
   return AbortsFamily(IsKey, Ext, Ch);
 }
 
 void CalcFamily(StepArray& CrankAngles, StepArray& PistonPercent, StepArray& ValveDisps) {
   const GearModel& Model = BoundModel();
-  windows::WindRec W;
-  windows::WindProm(W, 5, 7, 5, 0, 3);
+  windows::ScopedWindow W(5, 7, 5, 0, 3);
   for (int k = 1; k <= Fam.n; ++k) {
     state::Global.Gear = Gear(k);
     Model.SetupGear();
     Fam.N = CalcGearRevolution(CrankAngles, PistonPercent, ValveDisps, Fam.TopPressures[k - 1],
                                Fam.BotPressures[k - 1], Fam.Events[k - 1]);
   }
-  windows::WindClose(W);
 }
 
 // Piston position of an event of family gear k on the event plot and in the table: the
@@ -151,8 +138,7 @@ double EventX(int Step, bool Bottom) {
 }
 
 void PlotEventFamily() {
-  windows::WindRec Keep;
-  windows::WindProm(Keep, 3, 3, 10, 0, 2);
+  windows::ScopedWindow Keep(3, 3, 10, 0, 2);
   glib4::OpenGraphics();
   glib4::SetFrame(10, 6, 100, 86);
   glib4::SetWorld(0, Fam.MinGear, 100, Fam.MaxGear);
@@ -175,20 +161,20 @@ void PlotEventFamily() {
     bool Bottom;
     const char* Label;
   };
-  static constexpr Curve Curves[] = {
+  static constexpr Curve kCurves[] = {
       {2, &EventRecord::TopStmOff, false, "   ts-"}, {2, &EventRecord::TopStmOn, false, "   ts+"},
       {3, &EventRecord::BotStmOff, true, "bs-"},     {3, &EventRecord::BotStmOn, true, "bs+"},
       {4, &EventRecord::TopExhOff, false, "   te-"}, {4, &EventRecord::TopExhOn, false, "   te+"},
       {5, &EventRecord::BotExhOff, true, "be-"},     {5, &EventRecord::BotExhOn, true, "be+"},
   };
-  for (const Curve& c : Curves) {
+  for (const Curve& c : kCurves) {
     glib4::SetPen(c.Pen);
     // A gear whose events are improper has no point: the line goes on from the next gear
     // that has one, and the label stands at the last point drawn.
     bool any = false, joined = false;
     for (int k = 1; k <= Fam.n; ++k) {
       const EventRecord& E = Fam.Events[k - 1];
-      if (!Usable(E, Fam.N)) {
+      if (!EventsUsable(E, Fam.N)) {
         joined = false;
         continue;
       }
@@ -205,19 +191,16 @@ void PlotEventFamily() {
   glib4::SetTextDir(0);
   windows::WaitKeyOrClick();
   glib4::CloseGraphics();
-  windows::WindClose(Keep);
 }
 
 void ListEventFamily() {
-  windows::WindRec W;
-  windows::WindProm(W, 3, 3, 70, 20, 6);
-  Line("        -----------Piston Displacements in % stroke----------");
-  Line("Gear    StmOn          StmOff          ExOn          ExhOff");
-  Line("      Top    Bot     Top    Bot     Top    Bot     Top    Bot");
+  windows::ScopedWindow W(3, 3, 70, 20, 6);
+  plat::WriteLn("        -----------Piston Displacements in % stroke----------");
+  plat::WriteLn("Gear    StmOn          StmOff          ExOn          ExhOff");
+  plat::WriteLn("      Top    Bot     Top    Bot     Top    Bot     Top    Bot");
   for (int k = 1; k <= Fam.n; ++k)
-    Line(FamilyListRow(Gear(k), Fam.Events[k - 1], *Fam.PistonPercent, Fam.N));
+    plat::WriteLn(FamilyListRow(Gear(k), Fam.Events[k - 1], *Fam.PistonPercent, Fam.N));
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 void FamilyIndicatorDiagrams() {
@@ -260,21 +243,21 @@ bool AbortsFamily(bool IsKey, bool Ext, char Ch) {
 
 std::string FamilyListRow(double Gear, const EventRecord& E, const StepArray& PistonPercent,
                           int N) {
-  std::string Row = glib4::FormatFixed(Gear, 5, 2);
-  const bool usable = Usable(E, StepsInRange(N));
+  std::string Row = plat::FormatFixed(Gear, 5, 2);
+  const bool usable = EventsUsable(E, StepsInRange(N));
   const struct {
     std::int16_t Step;
     bool Bottom;
-  } Fields[] = {{E.TopStmOn, false},  {E.BotStmOn, true},  {E.TopStmOff, false},
+  } fields[] = {{E.TopStmOn, false},  {E.BotStmOn, true},  {E.TopStmOff, false},
                 {E.BotStmOff, true},  {E.TopExhOn, false}, {E.BotExhOn, true},
                 {E.TopExhOff, false}, {E.BotExhOff, true}};
-  for (const auto& f : Fields) {
+  for (const auto& f : fields) {
     if (!usable) {
       Row += std::string(7, ' ');
       continue;
     }
     const double p = PistonPercent[f.Step];
-    Row += glib4::FormatFixed(f.Bottom ? 100.0 - p : p, 7, 1);
+    Row += plat::FormatFixed(f.Bottom ? 100.0 - p : p, 7, 1);
   }
   return Row;
 }
@@ -303,16 +286,11 @@ void GearFamily() {
   Fam.PistonPercent = &PistonPercent;
   CalcFamily(CrankAngles, PistonPercent, ValveDisps);
 
-  windows::WindRec MenuWin;
-  windows::WindProm(MenuWin, 5, 7, 70, 0, 5);
+  windows::ScopedWindow MenuWin(5, 7, 70, 0, 5);
   menu::MenuRec Menu;
   menu::MakeMenu(Menu, kFamilyItems);
-  for (;;) {
-    menu::DrawMenuBar(Menu);
-    const char Ch = plat::UpCase(menu::RunMenu(Menu));
-    if (Ch == 'Q' || Ch == kEscape) break;
-    windows::WindRec Keep;
-    windows::WindProm(Keep, 3, 3, 35, 0, 1);
+  menu::MenuLoop(Menu, [&Menu](char Ch) {
+    windows::ScopedWindow Keep(3, 3, 35, 0, 1);
     switch (Ch) {
       case 'I':
         FamilyIndicatorDiagrams();
@@ -334,9 +312,8 @@ void GearFamily() {
       default:
         break;
     }
-    windows::WindClose(Keep);
-  }
-  windows::WindClose(MenuWin);
+  });
+  MenuWin.Close();
   G.Gear = SavedGear;  // without SetupGear: the model keeps the last family gear's set-up
 }
 

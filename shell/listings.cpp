@@ -1,36 +1,24 @@
 #include "shell/listings.h"
 
-#include <numbers>
-
-#include "graphics/glib4.h"
+#include "graphics/geometry.h"
+#include "platform/format.h"
 #include "platform/platform.h"
-#include "shell/valve_events_menu.h"
+#include "shell/sweep.h"
 #include "toolkit/windows.h"
 
 namespace shell {
 
 namespace {
 
-std::string RightInt(int I, int Width) {
-  std::string s = std::to_string(I);
-  if (static_cast<int>(s.size()) < Width) s.insert(0, static_cast<std::size_t>(Width) - s.size(), ' ');
-  return s;
-}
-
-double Degrees(double Radians) { return Radians * 180.0 / std::numbers::pi; }
-
-void Line(const std::string& S) {
-  plat::Write(S);
-  plat::WriteLn();
-}
+constexpr const char* kImproper = "Valve events are improper.";
 
 // The two header lines of every page of the detailed listing.
 void DetailedHeader(const EventRecord& E) {
-  Line("Top stm " + glib4::FormatFixed(E.TopStmDisp, 8, 3) + " Top exh " +
-       glib4::FormatFixed(E.TopExhDisp, 8, 3) + " Bot stm " +
-       glib4::FormatFixed(E.BotStmDisp, 8, 3) + " Bot exh " +
-       glib4::FormatFixed(E.BotExhDisp, 8, 3));
-  Line("Step   Crankangle       %PistDispl        Valvedisp");
+  plat::WriteLn("Top stm " + plat::FormatFixed(E.TopStmDisp, 8, 3) + " Top exh " +
+       plat::FormatFixed(E.TopExhDisp, 8, 3) + " Bot stm " +
+       plat::FormatFixed(E.BotStmDisp, 8, 3) + " Bot exh " +
+       plat::FormatFixed(E.BotExhDisp, 8, 3));
+  plat::WriteLn("Step   Crankangle       %PistDispl        Valvedisp");
 }
 
 }  // namespace
@@ -38,80 +26,85 @@ void DetailedHeader(const EventRecord& E) {
 std::string SummaryEventLine(const std::string& Label, int Step, const StepArray& CrankAngles,
                              const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
   if (Step < 0 || Step > StepsInRange(N)) return Label;  // not found: no figures to show
-  return Label + glib4::FormatFixed(PistonPercent[Step], 8, 0) + std::string(12, ' ') +
-         glib4::FormatFixed(Degrees(CrankAngles[Step]), 8, 0) + std::string(13, ' ') +
-         glib4::FormatFixed(ValveDisps[Step], 8, 3);
+  return Label + plat::FormatFixed(PistonPercent[Step], 8, 0) + std::string(12, ' ') +
+         plat::FormatFixed(geom::Degrees(CrankAngles[Step]), 8, 0) + std::string(13, ' ') +
+         plat::FormatFixed(ValveDisps[Step], 8, 3);
 }
 
 void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
                          const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
-  windows::WindRec W;
-  windows::WindProm(W, 3, 3, 74, 21, 5);
+  windows::ScopedWindow W(3, 3, 74, 21, 5);
   windows::WindTitle(W, "Summary Event Listing");
   windows::WindFooter(W, "Key...");
   auto event = [&](const char* Label, int Step) {
-    Line(SummaryEventLine(Label, Step, CrankAngles, PistonPercent, ValveDisps, N));
+    plat::WriteLn(SummaryEventLine(Label, Step, CrankAngles, PistonPercent, ValveDisps, N));
   };
-  Line("Valve Displacements :");
-  Line("                    Steam on/off        Exhaust on/off");
-  Line("Top end             " + glib4::FormatFixed(E.TopStmDisp, 8, 3) + std::string(12, ' ') +
-       glib4::FormatFixed(E.TopExhDisp, 8, 3));
-  Line("Bottom end          " + glib4::FormatFixed(E.BotStmDisp, 8, 3) + std::string(12, ' ') +
-       glib4::FormatFixed(E.BotExhDisp, 8, 3));
-  Line("");
-  Line("Valve events :");
-  Line("Event     %PistDispl          CrankAngle          ValveDisp");
-  Line("Top End");
-  event("Steam on   ", E.TopStmOn);
-  event("Steam off  ", E.TopStmOff);
-  event("Exhaust on ", E.TopExhOn);
-  event("Exhaust off", E.TopExhOff);
-  Line("Bottom End");
-  event("Steam on   ", E.BotStmOn);
-  event("Steam off  ", E.BotStmOff);
-  event("Exhaust on ", E.BotExhOn);
-  event("Exhaust off", E.BotExhOff);
+  const std::string gap(12, ' ');
+  plat::WriteLn("Valve Displacements :");
+  plat::WriteLn("                    Steam on/off        Exhaust on/off");
+  plat::WriteLn("Top end             " + plat::FormatFixed(E.TopStmDisp, 8, 3) + gap +
+                plat::FormatFixed(E.TopExhDisp, 8, 3));
+  plat::WriteLn("Bottom end          " + plat::FormatFixed(E.BotStmDisp, 8, 3) + gap +
+                plat::FormatFixed(E.BotExhDisp, 8, 3));
+  plat::WriteLn("");
+  plat::WriteLn("Valve events :");
+  plat::WriteLn("Event     %PistDispl          CrankAngle          ValveDisp");
+  if (!EventsUsable(E, N)) {
+    // Not one event is certain: figures would show step 0 or the last good valve position as
+    // if they had been found.
+    plat::WriteLn(kImproper);
+  } else {
+    plat::WriteLn("Top End");
+    event("Steam on   ", E.TopStmOn);
+    event("Steam off  ", E.TopStmOff);
+    event("Exhaust on ", E.TopExhOn);
+    event("Exhaust off", E.TopExhOff);
+    plat::WriteLn("Bottom End");
+    event("Steam on   ", E.BotStmOn);
+    event("Steam off  ", E.BotStmOff);
+    event("Exhaust on ", E.BotExhOn);
+    event("Exhaust off", E.BotExhOff);
+  }
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
                      const StepArray& PistonPercent, const StepArray& ValveDisps, int N) {
   N = StepsInRange(N);
   double Minimum = 32767.0, Maximum = -32767.0;
-  windows::WindRec W;
-  windows::WindProm(W, 3, 2, 74, 21, 5);
-  windows::WindTitle(W, "Detailed Listing");
+  windows::ScopedWindow W(3, 2, 74, 21, 5);
+  // The steps are listed as solved; whether their events hold is said in the title row.
+  windows::WindTitle(W, EventsUsable(E, N) ? std::string("Detailed Listing")
+                                           : std::string("Detailed Listing - ") + kImproper);
   windows::WindFooter(W, "Key...");
   DetailedHeader(E);
   // The tags in the order they follow each other on a row.
   const struct {
     std::int16_t Step;
     const char* Tag;
-  } Tags[] = {{E.TopStmOn, " top stm on"},   {E.TopExhOn, " top exh on"},
+  } tags[] = {{E.TopStmOn, " top stm on"},   {E.TopExhOn, " top exh on"},
               {E.TopStmOff, " top stm off"}, {E.TopExhOff, " top exh off"},
               {E.BotStmOn, " bot stm on"},   {E.BotExhOn, " bot exh on"},
               {E.BotStmOff, " bot stm off"}, {E.BotExhOff, " bot exh off"}};
   for (int i = 0; i <= N; ++i) {
-    std::string Row = RightInt(i, 4) + std::string(3, ' ') +
-                      glib4::FormatFixed(Degrees(CrankAngles[i]), 8, 0) + std::string(7, ' ') +
-                      glib4::FormatFixed(PistonPercent[i], 8, 0) + std::string(8, ' ') +
-                      glib4::FormatFixed(ValveDisps[i], 8, 3);
+    std::string Row = plat::FormatFixed(i, 4, 0) + std::string(3, ' ') +
+                      plat::FormatFixed(geom::Degrees(CrankAngles[i]), 8, 0) + std::string(7, ' ') +
+                      plat::FormatFixed(PistonPercent[i], 8, 0) + std::string(8, ' ') +
+                      plat::FormatFixed(ValveDisps[i], 8, 3);
     if (ValveDisps[i] > Maximum) Maximum = ValveDisps[i];
     if (ValveDisps[i] < Minimum) Minimum = ValveDisps[i];
-    for (const auto& T : Tags)
-      if (T.Step == i) Row += T.Tag;
-    Line(Row);
+    for (const auto& t : tags)
+      if (t.Step == i) Row += t.Tag;
+    plat::WriteLn(Row);
     if ((i + 1) % 19 == 0) {
       windows::WaitKeyOrClick();
       plat::ClrScr();
       DetailedHeader(E);
     }
   }
-  Line("Valve motion min, mean, max=" + glib4::FormatFixed(Minimum, 8, 3) +
-       glib4::FormatFixed((Minimum + Maximum) / 2.0, 8, 3) + glib4::FormatFixed(Maximum, 8, 3));
+  plat::WriteLn("Valve motion min, mean, max=" + plat::FormatFixed(Minimum, 8, 3) +
+       plat::FormatFixed((Minimum + Maximum) / 2.0, 8, 3) + plat::FormatFixed(Maximum, 8, 3));
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 }  // namespace shell

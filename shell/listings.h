@@ -10,11 +10,13 @@
 namespace shell {
 
 // Edge displacements and the eight events with piston position, crank angle and valve
-// displacement. An event that was not found shows blank figures.
+// displacement. Improper events (not usable, EventsUsable) show no figures: the event rows'
+// place says "Valve events are improper.".
 void SummaryEventListing(const EventRecord& Events, const StepArray& CrankAngles,
                          const StepArray& PistonPercent, const StepArray& ValveDisps, int N);
 
 // Every step 0..N, 19 to a page, the events tagged on their steps, then the valve's travel.
+// The title says when the events are improper.
 void DetailedListing(const EventRecord& Events, const StepArray& CrankAngles,
                      const StepArray& PistonPercent, const StepArray& ValveDisps, int N);
 

@@ -4,6 +4,7 @@
 
 #include "graphics/geometry.h"
 #include "graphics/glib4.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "shell/bound_model.h"
 #include "shell/edit_menu.h"
@@ -11,10 +12,8 @@
 #include "shell/valve_events_menu.h"
 #include "toolkit/menu.h"
 #include "toolkit/mouse.h"
-#include "toolkit/sheet.h"
+#include "toolkit/start.h"
 #include "toolkit/state.h"
-#include "toolkit/transfer.h"
-#include "toolkit/viewer.h"
 #include "toolkit/windows.h"
 
 namespace shell {
@@ -31,7 +30,6 @@ constexpr long kSpeedTestMaxCalls = 200'000'000L;
 
 // The module state of the main body, all in one place.
 struct MainBody {
-  windows::WindRec MainWin;
   menu::MenuRec MainMenu;
   std::uint8_t SavedTextAttr = 0x07;
   bool MouseFound = false;
@@ -69,14 +67,8 @@ void StartModules(const GearModel& Model) {
   BindModel(Model);
   state::GlobalStateInit();
   glib4::GLIB4Init();
-  mouse::MouseInit();
-  windows::TextWinInit();
-  menu::MenuInit();
-  sheet::SheetInit();
-  // the file picker has no start-up work
-  transfer::TransferInit();
+  toolkit::StartTextModules();
   geom::GeometryInit();
-  viewer::PagerInit();
   Model.InitGearModel();
 }
 
@@ -98,8 +90,7 @@ double SpeedTest() {
 }
 
 void ShowMenuHowTo() {
-  windows::WindRec W;
-  windows::WindProm(W, 5, 5, 65, 6, 8);
+  windows::ScopedWindow W(5, 5, 65, 6, 8);
   windows::WindTitle(W, "How to drive the menus");
   windows::WindFooter(W, "Hit any key to proceed...");
   plat::WriteLn("");
@@ -111,20 +102,19 @@ void ShowMenuHowTo() {
   windows::CursorOff();
   windows::WaitKeyOrClick();
   windows::CursorOn();
-  windows::WindClose(W);
 }
 
 void WriteStartupReport() {
-  plat::Write("MainVersion " + glib4::FormatFixed(kMainVersion, 4, 2) + " SubVersion " +
-              glib4::FormatFixed(M.Constants.SubVersion, 4, 2) + "  Release " +
-              glib4::FormatFixed(static_cast<double>(kRelease), 6, 0));
+  plat::Write("MainVersion " + plat::FormatFixed(kMainVersion, 4, 2) + " SubVersion " +
+              plat::FormatFixed(M.Constants.SubVersion, 4, 2) + "  Release " +
+              plat::FormatFixed(static_cast<double>(kRelease), 6, 0));
   plat::WriteLn();
   plat::Write(" 80X87 coprocessor used if present: ");
   plat::Write(CoprocessorFound() ? " 8087 found" : " 8087 not found");
   plat::WriteLn();
   mouse::MouseReset(M.MouseFound, M.MouseButtons);
   if (M.MouseFound) {
-    plat::Write(glib4::FormatFixed(M.MouseButtons, 2, 0) + " button mouse found.");
+    plat::Write(plat::FormatFixed(M.MouseButtons, 2, 0) + " button mouse found.");
   } else {
     plat::Write(" Mouse not found");
   }
@@ -132,7 +122,7 @@ void WriteStartupReport() {
   plat::Write(" Speed Testing...");
   state::Global.SolutionTime = SpeedTest();
   plat::GotoXY(1, plat::WhereY());
-  plat::Write(" Approx Solution Time = " + glib4::FormatFixed(state::Global.SolutionTime, 5, 3) +
+  plat::Write(" Approx Solution Time = " + plat::FormatFixed(state::Global.SolutionTime, 5, 3) +
               " Sec");
 }
 
@@ -152,9 +142,9 @@ void ShellMain(const GearModel& Model, const ProgramConstants& Constants) {
   plat::TextBackground(0);
   plat::ClrScr();
 
-  windows::WindProm(M.MainWin, 2, 2, 76, 21, 4);
-  windows::WindTitle(M.MainWin, "Main menu");
-  windows::WindFooter(M.MainWin, Constants.ProgramTitle);
+  windows::ScopedWindow MainWin(2, 2, 76, 21, 4);
+  windows::WindTitle(MainWin, "Main menu");
+  windows::WindFooter(MainWin, Constants.ProgramTitle);
   plat::GotoXY(2, 17);
   WriteStartupReport();
 
@@ -198,7 +188,7 @@ void ShellMain(const GearModel& Model, const ProgramConstants& Constants) {
     }
   }
 
-  windows::WindClose(M.MainWin);
+  MainWin.Close();  // before Halt, which does not return
   plat::SetTextAttr(M.SavedTextAttr);
   plat::Halt(0);
 }

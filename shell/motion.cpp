@@ -6,8 +6,10 @@
 #include <numbers>
 #include <string>
 
+#include "graphics/geometry.h"
 #include "graphics/glib4.h"
 #include "platform/graphics_device.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "shell/bound_model.h"
 #include "toolkit/mouse.h"
@@ -24,7 +26,6 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Scan codes of the keys the display knows besides the toolkit's.
 constexpr char kCtrlLeft = 115, kCtrlRight = 116, kCtrlPgDn = 118, kCtrlHome = 119;
 constexpr char kCtrlPgUp = static_cast<char>(132);
-constexpr char kEscape = 27;
 
 constexpr const char* kCursorPrompt =
     "Use arrows/LftMouse, PgUp, PgDn, Escape/RtMouse to exit. Read position below.";
@@ -50,8 +51,6 @@ struct Cursor {
   int CursorStep = 1;
 };
 
-double Degrees(double Radians) { return Radians * 180.0 / kPi; }
-
 void ReSolve() {
   const state::GlobalState& g = state::Global;
   BoundModel().CalcGear(g.CrankAngle, g.Gear);
@@ -67,8 +66,8 @@ void Redraw() {
 void ShowCrankStatus() {
   const state::GlobalState& g = state::Global;
   glib4::MovePage(5, 96);
-  glib4::GText("CrankAngle=" + glib4::FormatFixed(Degrees(g.CrankAngle), 3, 1) +
-               "  Gear=" + glib4::FormatFixed(g.Gear, 4, 2));
+  glib4::GText("CrankAngle=" + plat::FormatFixed(geom::Degrees(g.CrankAngle), 3, 1) +
+               "  Gear=" + plat::FormatFixed(g.Gear, 4, 2));
 }
 
 // A pause that keeps looking at the input (the keys stay queued).
@@ -80,7 +79,7 @@ void PollingPause(int Ms) {
 }
 
 void FlashValue(const std::string& Caption, double Value) {
-  glib4::ShowStatus(Caption + glib4::FormatFixed(Value, 4, 2));
+  glib4::ShowStatus(Caption + plat::FormatFixed(Value, 4, 2));
   PollingPause(kFlashMs);
   glib4::ShowStatus("");
 }
@@ -125,8 +124,7 @@ void ShowMotionHelp() {
       " 9,0..............Zoom Valve window",
   };
   glib4::CloseGraphics();
-  windows::WindRec W;
-  windows::WindProm(W, 10, 5, 40, 13, 3);
+  windows::ScopedWindow W(10, 5, 40, 13, 3);
   windows::WindTitle(W, "Help on DrawMotion");
   const std::size_t n = std::size(kLines);
   for (std::size_t i = 0; i < n; ++i) {
@@ -140,7 +138,7 @@ void ShowMotionHelp() {
   windows::WindFooter(W, "Key...");
   windows::WaitKeyOrClick();
   windows::FlushKeys();
-  windows::WindClose(W);
+  W.Close();
   glib4::OpenGraphics();
   BoundModel().DrawGear();
 }
@@ -155,7 +153,7 @@ void XorCross(const Cursor& C, int X, int Y) {
 void ShowCursorPos(int X, int Y) {
   double wx = 0.0, wy = 0.0;
   glib4::ScreenToWorld(Pixel(X, glib4::MaxX()), Pixel(Y, glib4::MaxY()), wx, wy);
-  glib4::ShowStatus("Cursor at " + glib4::FormatFixed(wx, 8, 3) + glib4::FormatFixed(wy, 8, 3));
+  glib4::ShowStatus("Cursor at " + plat::FormatFixed(wx, 8, 3) + plat::FormatFixed(wy, 8, 3));
 }
 
 // Keeps the cross-hair's centre on the screen wherever the mouse reports the pointer; near an
@@ -241,7 +239,7 @@ void CursorMode() {
           break;
       }
     } else {
-      Done = Ch == kEscape;
+      Done = Ch == windows::kEscape;
     }
   }
   XorCross(C, C.X, C.Y);
@@ -277,11 +275,11 @@ void ExtendedKey(Display& D, char Ch) {
       break;
     case windows::kPgUp:
       D.CrankStep = std::min(2.0 * D.CrankStep, kPi / 2.0);
-      FlashValue("Angular Step (Degrees) ", Degrees(D.CrankStep));
+      FlashValue("Angular Step (Degrees) ", geom::Degrees(D.CrankStep));
       break;
     case windows::kPgDn:
       D.CrankStep = std::max(D.CrankStep / 2.0, 0.01);
-      FlashValue("Angular Step (Degrees) ", Degrees(D.CrankStep));
+      FlashValue("Angular Step (Degrees) ", geom::Degrees(D.CrankStep));
       break;
     case kCtrlPgUp:
       D.GearStep = std::min(D.GearStep + 0.1, 0.5);
@@ -370,7 +368,7 @@ void PlainKey(Display& D, char Key) {
       g.GraphXValve /= 1.5;
       Redraw();
       break;
-    case kEscape:
+    case windows::kEscape:
       D.Done = true;
       break;
     default:
@@ -383,8 +381,7 @@ void PlainKey(Display& D, char Key) {
 
 void DrawMotion() {
   state::GlobalState& g = state::Global;
-  windows::WindRec W;
-  windows::WindProm(W, 3, 3, 35, 0, 1);
+  windows::ScopedWindow W(3, 3, 35, 0, 1);
   plat::Write("Press [Space] for help");
 
   BoundModel().CalcGear(g.CrankAngle, g.Gear);
@@ -416,7 +413,6 @@ void DrawMotion() {
   g.Gear = D.SavedGear;
   windows::FlushKeys();
   glib4::CloseGraphics();
-  windows::WindClose(W);
 }
 
 }  // namespace shell

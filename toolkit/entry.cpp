@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "toolkit/windows.h"
 
@@ -13,19 +14,9 @@ namespace entry {
 
 namespace {
 
-constexpr char kEsc = 27, kReturn = 13, kBackspace = 8;
 constexpr int kErrorPauseMs = 300;
 
 bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; }
-
-// The current value as the prompt shows it: fixed point, Dec decimals, no leading blanks.
-std::string Fixed(double v, int dec) {
-  char buf[512];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed,
-                                 std::clamp(dec, 0, 30));
-  if (res.ec != std::errc()) return "?";
-  return std::string(buf, res.ptr);
-}
 
 }  // namespace
 
@@ -67,9 +58,9 @@ void EditReal(int Width, const std::string& Init, double& V, int& Status) {
     while (!ended) {
       char ch = 0;
       if (windows::ReadKeyExt(ch)) continue;  // extended keys are ignored
-      if (ch == kEsc) {
+      if (ch == windows::kEscape) {
         ended = cancelled = true;
-      } else if (ch == kReturn) {
+      } else if (ch == windows::kReturn) {
         ended = true;
         cancelled = buf.empty();
       } else if (IsNumberChar(ch)) {
@@ -79,7 +70,7 @@ void EditReal(int Width, const std::string& Init, double& V, int& Status) {
         }
         plat::Write(std::string_view(&ch, 1));
         buf += ch;
-      } else if (ch == kBackspace) {
+      } else if (ch == windows::kBackspace) {
         if (!buf.empty()) {
           const int x = x0 + static_cast<int>(buf.size()) - 1;
           plat::GotoXY(x, y0);
@@ -114,23 +105,20 @@ void EditReal(int Width, const std::string& Init, double& V, int& Status) {
 }
 
 void HelpOnFloat() {
-  windows::WindRec W;
-  windows::WindProm(W, 25, 13, 35, 6, 1);
+  windows::ScopedWindow W(25, 13, 35, 6, 1);
   windows::WindTitle(W, "Help on Float Input");
   plat::WriteLn("The following formats are valid:");
   plat::WriteLn(" 123  123.  .123  -123  -123. -.123 ");
   plat::WriteLn("  Press ESC to accept the displayed value.");
   windows::WindFooter(W, "Hit a key...");
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 void InputFloat(int X, int Y, const std::string& Prompt, const std::string& First, int Width,
                 int Dec, double& V) {
   const double old = V;
-  const std::string line = Prompt + " [" + Fixed(V, Dec) + "] >";
-  windows::WindRec W;
-  windows::WindProm(W, X, Y, static_cast<int>(line.size()) + Width, 0, 3);
+  const std::string line = Prompt + " [" + plat::FormatFixed(V, 0, Dec) + "] >";
+  windows::ScopedWindow W(X, Y, static_cast<int>(line.size()) + Width, 0, 3);
   windows::WindTitle(W, "Enter Data");
   windows::WindFooter(W, "Any letter for help");
   int status = 0;
@@ -148,7 +136,6 @@ void InputFloat(int X, int Y, const std::string& Prompt, const std::string& Firs
       status = 0;
     }
   } while (status != 0);
-  windows::WindClose(W);
 }
 
 void EditString(int Width, const std::string& Init, std::string& S, int& Status) {
@@ -170,13 +157,13 @@ void EditString(int Width, const std::string& Init, std::string& S, int& Status)
     char ch = 0;
     if (windows::ReadKeyExt(ch)) continue;  // extended keys are ignored
     const auto code = static_cast<unsigned char>(ch);
-    if (ch == kReturn) {
+    if (ch == windows::kReturn) {
       ended = true;
-    } else if (ch == kEsc) {
+    } else if (ch == windows::kEscape) {
       ended = cancelled = true;
     } else if (code >= 32 && code <= 126) {
       if (S.size() < static_cast<std::size_t>(std::max(Width, 0))) put(ch);
-    } else if (ch == kBackspace) {
+    } else if (ch == windows::kBackspace) {
       if (!S.empty() && !cells.empty()) {
         const auto [x, y] = cells.back();
         plat::GotoXY(x, y);
@@ -201,13 +188,11 @@ void InputString(int X, int Y, const std::string& Prompt, const std::string& Fir
     height = (X + width) / (75 - X);
     width = 75 - X;
   }
-  windows::WindRec W;
-  windows::WindProm(W, X, Y, width, height, 3);
+  windows::ScopedWindow W(X, Y, width, height, 3);
   plat::Write(Prompt + "[" + cur + "] ");
   int status = 0;
   EditString(MaxLen, First, cur, status);
   if (status == 0) S = cur;
-  windows::WindClose(W);
 }
 
 }  // namespace entry

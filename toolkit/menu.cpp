@@ -110,9 +110,9 @@ char HotKeyOfItem(const MenuRec& M, int N) {
   const std::string_view s = M.Items;
   int carets = 0;
   for (std::size_t i = 0; i < s.size() && N >= 1; ++i) {
-    if (s[i] == '^' && ++carets == N) return i + 1 < s.size() ? plat::UpCase(s[i + 1]) : 27;
+    if (s[i] == '^' && ++carets == N) return i + 1 < s.size() ? plat::UpCase(s[i + 1]) : windows::kEscape;
   }
-  return 27;
+  return windows::kEscape;
 }
 
 int ItemOfHotKey(const MenuRec& M, char Key) {
@@ -172,12 +172,12 @@ char RunMenu(MenuRec& M) {
         const int item = ItemAtColumn(x, M);
         if (item >= 1 && item <= M.Count) {
           M.Selected = static_cast<int16_t>(item);
-          ch = 13;
+          ch = windows::kReturn;
         } else {
           ch = 0;
         }
       } else {
-        ch = 27;
+        ch = windows::kEscape;
       }
     }
     if (ext) {
@@ -193,7 +193,7 @@ char RunMenu(MenuRec& M) {
           done = true;
           break;
         case windows::kUp:
-          result = 27;
+          result = windows::kEscape;
           done = true;
           break;
         default:
@@ -201,10 +201,10 @@ char RunMenu(MenuRec& M) {
       }
     } else if (ch == ' ') {
       M.Selected = static_cast<int16_t>(M.Selected >= M.Count ? 1 : M.Selected + 1);
-    } else if (ch == 27) {
-      result = 27;
+    } else if (ch == windows::kEscape) {
+      result = windows::kEscape;
       done = true;
-    } else if (ch == 13) {
+    } else if (ch == windows::kReturn) {
       result = HotKeyOfItem(M, M.Selected);
       done = true;
     } else {
@@ -217,6 +217,15 @@ char RunMenu(MenuRec& M) {
   }
   windows::CursorOn();
   return result;
+}
+
+void MenuLoop(MenuRec& M, const std::function<void(char)>& Answer) {
+  for (;;) {  // every pass runs the menu, which waits for input
+    DrawMenuBar(M);
+    const char choice = plat::UpCase(RunMenu(M));
+    if (choice == 'Q' || choice == windows::kEscape) return;
+    Answer(choice);
+  }
 }
 
 void MenuInit() { SetItemNormal(); }

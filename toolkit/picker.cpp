@@ -145,7 +145,10 @@ int SelectEntry(Picker& p) {
         case windows::kEnd: next = p.Count; break;
         default: break;
       }
-    } else if (key == 13) {
+    } else if (key == windows::kReturn) {
+      done = true;
+    } else if (key == windows::kEscape) {
+      next = 1;  // "-Cancel-": Escape leaves every pick list without picking
       done = true;
     }
     Sel = static_cast<int>(std::clamp<long>(next, 1, p.Count));

@@ -21,6 +21,7 @@ bool ListableName(std::string_view Name);
 
 // Lists the files matching Mask (such as "*.lo2") in the caller's current window, Rows x Cols
 // entries a page, columns 19 wide, the header on row Rows + 1 and the status line on row Rows + 2.
+// Return or the right button picks the highlighted entry; Escape picks "-Cancel-".
 // Back, Fore, HiFore: background, entry text, highlighted entry and header colours. Name is set
 // to the file picked, or empty when "-Cancel-" was picked or no file matched. The window is left
 // cleared and the text attribute as it was.

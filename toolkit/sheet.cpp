@@ -1,8 +1,8 @@
 #include "toolkit/sheet.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "toolkit/entry.h"
 #include "toolkit/windows.h"
@@ -18,7 +18,6 @@ constexpr std::size_t kMaxText = 255;
 constexpr int kValueColumns = 6;
 constexpr int kEntryWidth = 10;
 constexpr int kStringMaxLen = 60;
-constexpr int kMaxDecimals = 30;
 
 bool Bound(const CellRec& c) { return c.ValuePtr != nullptr || c.TextPtr != nullptr; }
 bool IsStringCell(const CellRec& c) { return c.TextPtr != nullptr; }
@@ -38,21 +37,10 @@ void Fill(CellRec& c, const std::string& Caption, int X, int Y, int Dec) {
 // The text of a cell's value: the number right-aligned in its 6 columns, or the quoted string.
 std::string ValueText(const CellRec& c, bool padded) {
   if (IsStringCell(c)) return "\"" + *c.TextPtr + "\"";
-  return FixedText(*c.ValuePtr, c.Decimals, padded ? kValueColumns : 0);
+  return plat::FormatFixed(*c.ValuePtr, padded ? kValueColumns : 0, c.Decimals);
 }
 
 }  // namespace
-
-std::string FixedText(double V, int Dec, int Width) {
-  const int dec = std::clamp(Dec, 0, kMaxDecimals);
-  const int width = std::clamp(Width, 0, 255);
-  const int n = std::snprintf(nullptr, 0, "%*.*f", width, dec, V);
-  if (n <= 0) return {};
-  std::string s(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(s.data(), s.size(), "%*.*f", width, dec, V);
-  s.resize(static_cast<std::size_t>(n));
-  return s;
-}
 
 void ClearSheet() {
   for (CellRec& c : SheetCells) c = CellRec{};
@@ -116,8 +104,7 @@ int CellAtMouse(int X, int Y) {
 }
 
 void HelpOnSheet() {
-  windows::WindRec W;
-  windows::WindProm(W, 10, 10, 60, 3, 1);
+  windows::ScopedWindow W(10, 10, 60, 3, 1);
   windows::WindTitle(W, "Help on sheet editing");
   windows::WindFooter(W, "Hit any key...");
   windows::CursorOff();
@@ -127,7 +114,6 @@ void HelpOnSheet() {
   plat::WriteLn();
   plat::Write("End edit with ESC or Right mouse.");
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 int SelectCell(std::string& FirstKey, int Start) {
@@ -147,7 +133,7 @@ int SelectCell(std::string& FirstKey, int Start) {
     windows::GetKeyOrMouse(is_key, ext, ch, mx, my);
     unsigned char key = static_cast<unsigned char>(ch);
     if (!is_key) {
-      key = key == 2 ? 27 : 0;
+      key = key == 2 ? windows::kEscape : 0;
       const int hit = CellAtMouse(mx, my);
       if (hit >= 0) Sel = hit;
       ext = false;
@@ -156,11 +142,11 @@ int SelectCell(std::string& FirstKey, int Start) {
       if (key == windows::kLeft || key == windows::kUp) --Sel;
       else if (key == windows::kRight || key == windows::kDown) ++Sel;
       else HelpOnSheet();
-    } else if (key == 27) {
+    } else if (key == windows::kEscape) {
       return -1;
-    } else if (key == 8) {
+    } else if (key == windows::kBackspace) {
       --Sel;
-    } else if (key == ' ' || key == 13) {
+    } else if (key == ' ' || key == windows::kReturn) {
       ++Sel;
     } else if (key == 0) {
       // a click that only moved the highlight

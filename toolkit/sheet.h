@@ -46,8 +46,4 @@ void EditCell(const std::string& FirstKey, int I);
 // Runs the sheet until Escape or a right click. A sheet without cells returns at once.
 void EditSheet();
 
-// A number in fixed point with Dec decimals, right-aligned in Width columns (wider when it needs
-// more room); Width 0 gives no leading blanks.
-std::string FixedText(double V, int Dec, int Width);
-
 }  // namespace sheet

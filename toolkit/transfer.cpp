@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "toolkit/menu.h"
 #include "toolkit/picker.h"
@@ -24,19 +24,11 @@ constexpr int kPickRows = 8, kPickCols = 3;
 
 state::GlobalState& G() { return state::Global; }
 
-std::string RightAligned(int v, int width) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%*d", width, v);
-  return buf;
-}
-
 // A short message two rows below the cursor, with the bell, for two seconds.
 void Message(const std::string& text) {
-  windows::WindRec M;
-  windows::WindProm(M, windows::AbsWhereX(), windows::AbsWhereY() + 2, 30, 0, 1);
+  windows::ScopedWindow M(windows::AbsWhereX(), windows::AbsWhereY() + 2, 30, 0, 1);
   plat::Write(text + "\x07");
   plat::Delay(2000);
-  windows::WindClose(M);
 }
 
 // Reads a line at the cursor, echoed: Return ends it, Backspace takes back the last character,
@@ -47,9 +39,9 @@ bool ReadTypedLine(std::string& Line, std::size_t MaxLen) {
     char ch = 0;
     if (windows::ReadKeyExt(ch)) continue;  // extended keys are ignored
     const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == 13) return true;
-    if (c == 27) return false;
-    if (c == 8) {
+    if (ch == windows::kReturn) return true;
+    if (ch == windows::kEscape) return false;
+    if (ch == windows::kBackspace) {
       if (!Line.empty()) {
         Line.pop_back();
         plat::Write("\b \b");
@@ -62,8 +54,7 @@ bool ReadTypedLine(std::string& Line, std::size_t MaxLen) {
 }
 
 void SaveData(std::span<uint8_t, kRecordBytes> Rec) {
-  windows::WindRec W;
-  windows::WindProm(W, 10, windows::AbsWhereY() + 2, kSaveWidth, 0, 3);
+  windows::ScopedWindow W(10, windows::AbsWhereY() + 2, kSaveWidth, 0, 3);
   windows::FlushKeys();
   for (;;) {  // every pass waits for a typed name
     plat::ClrScr();
@@ -88,7 +79,7 @@ void SaveData(std::span<uint8_t, kRecordBytes> Rec) {
       continue;
     }
     if (rc != 0) {
-      Message("Error " + RightAligned(rc, 2) + " writing file");
+      Message("Error " + plat::FormatFixed(rc, 2, 0) + " writing file");
       continue;
     }
     G().DataFileName = name;
@@ -98,57 +89,55 @@ void SaveData(std::span<uint8_t, kRecordBytes> Rec) {
     plat::Delay(1000);
     break;
   }
-  windows::WindClose(W);
 }
 
 void RestoreData(std::span<uint8_t, kRecordBytes> Rec) {
-  windows::WindRec W;
   if (!G().DataSaved) {
-    windows::WindProm(W, windows::AbsWhereX(), windows::AbsWhereY() + 2, 50, 1, 1);
+    windows::ScopedWindow W(windows::AbsWhereX(), windows::AbsWhereY() + 2, 50, 1, 1);
     plat::Write("     WARNING! Current data not saved.");
     plat::WriteLn();
     plat::Write("Choose \"No Selection\" next window to quit RESTORE");
     windows::WindFooter(W, "Hit any key...");
     windows::WaitKeyOrClick();
-    windows::WindClose(W);
   }
-  windows::WindProm(W, 10, windows::AbsWhereY() + 2, 60, 10, 3);
-  windows::WindTitle(W, "Pick a file to Retrieve");
-  picker::PickFile(kPickRows, kPickCols, 2, 1, 15, "*" + G().DataExt, G().DataFileName);
-  windows::WindClose(W);
+  // The name of the model in memory, kept when the restore fails.
+  const std::string in_memory = G().DataFileName;
+  {
+    windows::ScopedWindow W(10, windows::AbsWhereY() + 2, 60, 10, 3);
+    windows::WindTitle(W, "Pick a file to Retrieve");
+    picker::PickFile(kPickRows, kPickCols, 2, 1, 15, "*" + G().DataExt, G().DataFileName);
+  }
   if (G().DataFileName.empty()) return;
 
-  windows::WindProm(W, windows::AbsWhereX(), windows::AbsWhereY() + 2, 50, 0, 3);
+  windows::ScopedWindow W(windows::AbsWhereX(), windows::AbsWhereY() + 2, 50, 0, 3);
   windows::WindTitle(W, "Reading file " + G().DataFileName);
   const int N = ReadRecordFile(G().DataFileName, Rec);
   if (N != 0) {
-    plat::Write("Error " + RightAligned(N, 2) + " reading file or wrong version");
+    plat::Write("Error " + plat::FormatFixed(N, 2, 0) + " reading file or wrong version");
     windows::WindFooter(W, "Hit any key...");
     windows::WaitKeyOrClick();
+    G().DataFileName = in_memory;
   } else {
     G().DataSaved = true;
     plat::Write("          --- Success ---   ");
     plat::Delay(500);
   }
-  windows::WindClose(W);
 }
 
 void EraseData() {
-  windows::WindRec W;
-  windows::WindProm(W, 10, windows::AbsWhereY() + 2, 60, 10, 2);
+  windows::ScopedWindow W(10, windows::AbsWhereY() + 2, 60, 10, 2);
   windows::WindTitle(W, "Pick a file to erase");
   picker::PickFile(kPickRows, kPickCols, 14, 1, 15, "*" + G().DataExt, G().DataFileName);
-  windows::WindClose(W);
+  W.Close();
   if (!G().DataFileName.empty()) {
     const int rc = plat::FileDelete(G().DataFileName);
-    if (rc != 0) Message("Error " + RightAligned(rc, 2) + " erasing file");
+    if (rc != 0) Message("Error " + plat::FormatFixed(rc, 2, 0) + " erasing file");
     G().DataFileName.clear();
   }
 }
 
 void ExplainTransfer() {
-  windows::WindRec W;
-  windows::WindProm(W, 20, windows::AbsWhereY() + 2, 54, 7, 8);
+  windows::ScopedWindow W(20, windows::AbsWhereY() + 2, 54, 7, 8);
   windows::WindTitle(W, "Explanation");
   plat::WriteLn();
   plat::Write("This facility lets you save and retrieve data files.");
@@ -161,7 +150,6 @@ void ExplainTransfer() {
   windows::CursorOff();
   windows::WaitKeyOrClick();
   windows::CursorOn();
-  windows::WindClose(W);
 }
 
 }  // namespace
@@ -195,8 +183,7 @@ std::string RefusalOfName(std::string_view Name) {
 }
 
 void FileTransfer(std::span<uint8_t, kRecordBytes> Rec) {
-  windows::WindRec W;
-  windows::WindProm(W, 2, windows::AbsWhereY() + 2, 76, 0, 6);
+  windows::ScopedWindow W(2, windows::AbsWhereY() + 2, 76, 0, 6);
   windows::WindTitle(W, "File transfer");
   menu::MenuRec M;
   menu::MakeMenu(M, kMenuItems);
@@ -204,16 +191,15 @@ void FileTransfer(std::span<uint8_t, kRecordBytes> Rec) {
   for (;;) {  // every pass runs the menu, which waits for input
     plat::ClrScr();
     menu::DrawMenuBar(M);
-    plat::GotoXY(W.X2 - 20, 1);
+    plat::GotoXY(W->X2 - 20, 1);
     plat::Write("File: " + G().DataFileName);
     const char c = plat::UpCase(menu::RunMenu(M));
-    if (c == 'Q' || c == 27) break;
+    if (c == 'Q' || c == windows::kEscape) break;
     if (c == 'S') SaveData(Rec);
     else if (c == 'R') RestoreData(Rec);
     else if (c == 'E') EraseData();
     else if (c == 'H') ExplainTransfer();
   }
-  windows::WindClose(W);
 }
 
 void TransferInit() {}

@@ -17,7 +17,7 @@ inline constexpr std::size_t kRecordBytes = 556;
 inline constexpr std::size_t kMaxTypedName = 8;  // characters before the extension
 
 // The menu: Save, Restore (highlighted first), Erase, Help, Quit. Rec is read and written in
-// place; a failed restore leaves it as it was.
+// place; a failed restore leaves it as it was, and the file name of the model in memory with it.
 void FileTransfer(std::span<uint8_t, kRecordBytes> Rec);
 void TransferInit();  // module start-up: nothing to do
 

@@ -133,8 +133,8 @@ void ViewText(const std::string& FileName, int Lines) {
     unsigned char key = static_cast<unsigned char>(ch);
     if (!is_key) {
       ext = false;
-      if (key == 1) key = 13;
-      else if (key == 2) key = 27;
+      if (key == 1) key = windows::kReturn;
+      else if (key == 2) key = windows::kEscape;
     }
     if (ext) {
       if (key == windows::kPgUp || key == windows::kUp) {
@@ -149,9 +149,9 @@ void ViewText(const std::string& FileName, int Lines) {
     const char c = plat::UpCase(static_cast<char>(key));
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
       Page = FindChapter(v, c);
-    } else if (key == 13) {
+    } else if (key == windows::kReturn) {
       if (Page < max_page) ++Page;
-    } else if (key == 27) {
+    } else if (key == windows::kEscape) {
       done = true;
     }
   }

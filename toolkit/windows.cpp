@@ -1,9 +1,9 @@
 #include "toolkit/windows.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/format.h"
 #include "toolkit/mouse.h"
 
 namespace windows {
@@ -54,12 +54,6 @@ void WriteClipped(int x, int y, const std::string& s) {
   }
   plat::GotoXY(x, y);
   plat::Write(text);
-}
-
-std::string RightAligned(std::size_t v, int width) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%*zu", width, v);
-  return buf;
 }
 
 // Keeps Lo..Lo+Size on First..Last: the size first, then the position.
@@ -148,7 +142,8 @@ void WindProm(WindRec& W, int X, int Y, int Width, int Height, int SetNo) {
     const std::size_t max_avail = plat::HeapMaxAvail(), mem_avail = plat::HeapMemAvail();
     plat::Write("\aOut of heap in WindProm");
     plat::WriteLn();
-    plat::Write("MaxAvail, MemAvail=" + RightAligned(max_avail, 8) + RightAligned(mem_avail, 8));
+    plat::Write("MaxAvail, MemAvail=" + plat::FormatFixed(static_cast<double>(max_avail), 8, 0) +
+               plat::FormatFixed(static_cast<double>(mem_avail), 8, 0));
     plat::WriteLn();
     plat::Delay(5000);
     return;

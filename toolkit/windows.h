@@ -57,6 +57,9 @@ extern ColourSet Colours;    // the current colour set
 extern uint16_t VideoSeg;    // B800h, or B000h in monochrome mode 7
 extern bool ColourScreen;    // true in text modes 1, 3 and 4: only then do windows switch sets
 
+// Character codes of the plain keys every menu, sheet, list and entry field reads.
+inline constexpr char kEscape = 27, kReturn = 13, kBackspace = 8;
+
 // Scan codes of the extended keys the toolkit's callers use.
 inline constexpr char kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
                       kDown = 80, kPgDn = 81;
@@ -69,6 +72,31 @@ void TextWinInit();  // the window module's start-up: runs VideoInit
 // (and if need be narrowed) so that its frame stays on the 80x25 screen.
 void WindProm(WindRec& W, int X, int Y, int Width, int Height, int SetNo);
 void WindClose(WindRec& W);
+
+// A window open for the life of one scope: WindProm when it is made, WindClose when the scope
+// is left by whatever way, or earlier by Close (then only once). Stands wherever a WindRec is
+// read (WindTitle, WindFooter, the inner area's corners).
+class ScopedWindow {
+ public:
+  ScopedWindow(int X, int Y, int Width, int Height, int SetNo) {
+    WindProm(Rec, X, Y, Width, Height, SetNo);
+  }
+  ~ScopedWindow() { Close(); }
+  ScopedWindow(const ScopedWindow&) = delete;
+  ScopedWindow& operator=(const ScopedWindow&) = delete;
+
+  void Close() {
+    if (!Open) return;
+    Open = false;
+    WindClose(Rec);
+  }
+  operator const WindRec&() const { return Rec; }
+  const WindRec* operator->() const { return &Rec; }
+
+ private:
+  WindRec Rec;
+  bool Open = true;
+};
 void WindTitle(const WindRec& W, const std::string& S);   // centred on the top border
 void WindFooter(const WindRec& W, const std::string& S);  // right-aligned on the bottom border
 void DrawFrame(int Left, int Top, int Right, int Bottom);  // double-line frame, via the console

@@ -16,6 +16,12 @@ void DrawValveStrip(const CommonModel& M, PortForm Form) {
   DrawPorts(M, Form);
 }
 
+void SetMechanismWindow() {
+  const GraphRange g = WorkingRange();
+  glib4::SetFrame(10, 10, 110, 90);
+  glib4::SetWorld(g.GraphXMin, g.GraphYMin, g.GraphXMax, g.GraphYMax);
+}
+
 void MoveToPt(const geom::Point& Pt) { glib4::MoveW(Pt.X, Pt.Y); }
 void LineToPt(const geom::Point& Pt) { glib4::LineW(Pt.X, Pt.Y); }
 void CirclePt(const geom::Point& Pt, double Radius) { glib4::CircleW(Pt.X, Pt.Y, Radius); }

@@ -14,6 +14,8 @@ namespace gearcommon {
 // The valve strip: frame (10, 70, 110, 90), world -GraphXValve..GraphXValve by -1..1, pen 1,
 // the valve at ValveDisp and the ports in the given form.
 void DrawValveStrip(const CommonModel& M, PortForm Form);
+// The mechanism's frame (10, 10, 110, 90) with the working graph range as its world window.
+void SetMechanismWindow();
 
 // The pen to a world point, a line from the pen to it, a circle about it (world radius).
 void MoveToPt(const geom::Point& Pt);

@@ -14,8 +14,7 @@
 namespace gearcommon {
 
 void RunMovie(const ModelSpec& Spec) {
-  windows::WindRec W;
-  windows::WindProm(W, 3, 3, 35, 0, 1);  // saves and restores the text screen
+  windows::ScopedWindow W(3, 3, 35, 0, 1);  // saves and restores the text screen
   if (Spec.MovieBanner) plat::Write(Spec.MovieBanner);
   const bool Forward = RunsForward(Spec);
   std::vector<std::string> Report;
@@ -37,7 +36,7 @@ void RunMovie(const ModelSpec& Spec) {
     if (plat::KeyPressed()) {
       char Ch = 0;
       const bool Ext = windows::ReadKeyExt(Ch);
-      Stop = !Ext && Ch == 27;
+      Stop = !Ext && Ch == windows::kEscape;
       if (!Stop) windows::WaitKeyOrClick();
     }
     if (mouse::MousePresent()) {
@@ -50,7 +49,7 @@ void RunMovie(const ModelSpec& Spec) {
   glib4::SetActive(0);
   glib4::SetVisual(0);
   glib4::CloseGraphics();
-  windows::WindClose(W);
+  W.Close();
   if (!Report.empty()) {
     CommonModel Shown = *Spec.Common;
     Shown.FailureReport = Report;

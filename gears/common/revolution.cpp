@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "gears/common/setup_report.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "toolkit/sheet.h"
 #include "toolkit/state.h"
@@ -39,7 +40,7 @@ void CalcRevolution(const ModelSpec& Spec, shell::StepArray& CrankAngles,
     ValveDisps[k] = m.ValveDisp;
     CrankAngles[k] = a;
     plat::GotoXY(1, 1);
-    plat::Write(sheet::FixedText(i * 100.0 / N, 0, 4) + "%");
+    plat::Write(plat::FormatFixed(i * 100.0 / N, 4, 0) + "%");
   }
   Count = static_cast<std::int16_t>(N);
   Events.PortSpacing = m.PortSpacing;

@@ -22,8 +22,7 @@ void ShowSetup(const ModelSpec& Spec, const SetupReport& Report) {
 void SetupGear(const ModelSpec& Spec) { ShowSetup(Spec, Spec.SetupGear()); }
 
 void ShowNotice(const NoticeForm& Form) {
-  windows::WindRec W;
-  windows::WindProm(W, Form.X, Form.Y, Form.Width, Form.Height, Form.ColourSet);
+  windows::ScopedWindow W(Form.X, Form.Y, Form.Width, Form.Height, Form.ColourSet);
   if (Form.Bell) plat::Write("\x07");
   for (std::size_t i = 0; i < Form.Lines.size(); ++i) {
     if (i + 1 < Form.Lines.size())
@@ -32,7 +31,6 @@ void ShowNotice(const NoticeForm& Form) {
       plat::Write(Form.Lines[i]);
   }
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 void ShowFailureReport(const CommonModel& Common) {

@@ -34,8 +34,7 @@ constexpr double kPi = std::numbers::pi;
 
 void EditParams(const SheetForm& Form, std::span<const Param> Params, char Sheet) {
   sheet::ClearSheet();
-  windows::WindRec W;
-  windows::WindProm(W, Form.X, WindowRow(Form.Y), Form.Width, Form.Height, Form.ColourSet);
+  windows::ScopedWindow W(Form.X, WindowRow(Form.Y), Form.Width, Form.Height, Form.ColourSet);
   windows::WindTitle(W, Form.Title);
   windows::WindFooter(W, Form.Footer);
   // Cells bind to a double: those shown in degrees bind to a converted copy.
@@ -53,14 +52,12 @@ void EditParams(const SheetForm& Form, std::span<const Param> Params, char Sheet
   sheet::EditSheet();
   for (std::size_t i = 0; i < Params.size(); ++i)
     if (Params[i].Degrees && Params[i].Sheet == Sheet) *Params[i].Field = kPi * Shown[i] / 180;
-  windows::WindClose(W);
 }
 
 void EditCurrentVariables(const CurrentSheetForm& Form, CommonModel& M) {
   state::GlobalState& g = state::Global;
   sheet::ClearSheet();
-  windows::WindRec W;
-  windows::WindProm(W, Form.X, WindowRow(Form.Y), Form.Width, Form.Height, 6);
+  windows::ScopedWindow W(Form.X, WindowRow(Form.Y), Form.Width, Form.Height, 6);
   windows::WindTitle(W, "Edit Current Variables");
   windows::WindFooter(W, Form.Footer);
   M.HalfBacklash = 2 * M.HalfBacklash;
@@ -87,13 +84,11 @@ void EditCurrentVariables(const CurrentSheetForm& Form, CommonModel& M) {
   g.SolutionSteps = SolutionStepsFromSheet(Steps, g.SolutionSteps);
   g.CrankAngle = kPi * g.CrankAngle / 180;
   M.HalfBacklash = M.HalfBacklash / 2;
-  windows::WindClose(W);
 }
 
 void EditOther(CommonModel& M, EditOtherFooter Footer) {
   sheet::ClearSheet();
-  windows::WindRec W;
-  windows::WindProm(W, 3, windows::AbsWhereY() + 2, 45, 15, 6);
+  windows::ScopedWindow W(3, windows::AbsWhereY() + 2, 45, 15, 6);
   windows::WindTitle(W, "Edit Other");
   windows::WindFooter(W, Footer == EditOtherFooter::Esc ? "Hit ESC to exit..."
                                                         : "Hit ESC or RtMouse to exit...");
@@ -116,7 +111,6 @@ void EditOther(CommonModel& M, EditOtherFooter Footer) {
   Cell(14, M.Gamma, "Gamma               ", 2);
   sheet::EditSheet();
   SetWorkingRange(M.SavedGraphRange);
-  windows::WindClose(W);
 }
 
 std::int16_t SolutionStepsFromSheet(double V, std::int16_t Old) {

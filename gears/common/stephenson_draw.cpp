@@ -5,7 +5,6 @@
 
 #include "gears/common/draw.h"
 #include "gears/common/solve.h"
-#include "gears/common/working_range.h"
 #include "graphics/glib4.h"
 
 namespace gearcommon {
@@ -17,9 +16,7 @@ void DrawStephensonPin(const StephensonLink& W, const geom::Point& P, double Siz
 void DrawStephensonLink(const CommonModel& C, const StephensonDims& D,
                         const StephensonLink& W, const StephensonPins& Pins) {
   DrawValveStrip(C, PortForm::Narrow);
-  const GraphRange g = WorkingRange();
-  glib4::SetFrame(10, 10, 110, 90);
-  glib4::SetWorld(g.GraphXMin, g.GraphYMin, g.GraphXMax, g.GraphYMax);
+  SetMechanismWindow();
   MoveToPt(W.O);
   glib4::LineW(W.O.X + D.PistStroke, 0);
   for (const geom::Point& P : {W.C, W.E, W.J}) Polyline({W.A, P});

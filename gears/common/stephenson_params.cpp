@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gears/common/current_rows.h"
 #include "gears/common/sheets.h"
 #include "toolkit/windows.h"
 
@@ -19,13 +20,11 @@ const SheetText kGeometryTexts[] = {{1, "======== Valve geometry ========="},
 const CurrentRow kWithDirection[] = {
     {"Set the expansion gear:", "Gear               ", CurrentVar::Gear, 1},
     {"Set direction of rotation:", "Fwd/Rev (=+/-)     ", CurrentVar::Forward, 1},
-    {"Set crank angle for static display:", "CrankAngle         ", CurrentVar::CrankAngle, 1},
-    {"Set the solution resolution:", "Solution steps?    ", CurrentVar::SolutionSteps, 0},
-    {"See effect of wheel lift?", "WheelLift          ", CurrentVar::WheelLift, 3},
-    {"See the effect of wheel horizontal movement?", "WheelDisplacement  ",
-     CurrentVar::WheelDisplacement, 3},
-    {"See the effect of backlash in the mechanism?", "Backlash at valve  ", CurrentVar::Backlash,
-     3},
+    kCrankAngleRow,
+    kSolutionStepsRow,
+    kWheelLiftRow,
+    kWheelDisplacementRow,
+    kBacklashRow,
 };
 
 }  // namespace
@@ -33,22 +32,20 @@ const CurrentRow kWithDirection[] = {
 std::vector<Param> StephensonParams(CommonModel& C, StephensonDims& D, int LinkSlot,
                                     std::span<const Param> Own) {
   const int k = LinkSlot;
-  std::vector<Param> T = {
+  std::vector<Param> T = WithValveGeometry(
+      C, {.PortWidth = 9, .BobbinWidth = 7, .PortSpacing = 8, .BobbinSpacing = 6, .InsideAdm = 16},
+      2, {});
+  const Param Link[] = {
       {.Field = &D.PistStroke, .Slot = 1, .Sheet = 'G', .Caption = "PistStroke         ", .Dec = 3, .Col = 40, .Row = 6},
       {.Field = &D.EccentricThrow, .Slot = 2, .Sheet = 'G', .Caption = "Eccentric throw    ", .Dec = 3, .Col = 40, .Row = 16},
       {.Field = &D.EccentricRodLength, .Slot = 3, .Sheet = 'G', .Caption = "Eccentric Rod leng ", .Dec = 3, .Col = 1, .Row = 17},
       {.Field = &D.EccentricAngle, .Slot = 4, .Sheet = 'G', .Caption = "Eccentric Angle    ", .Dec = 1, .Col = 40, .Row = 4},
       {.Field = &D.ConRod, .Slot = 5, .Sheet = 'G', .Caption = "ConRod             ", .Dec = 3, .Col = 1, .Row = 16},
-      {.Field = &C.BobbinSpacing, .Slot = 6, .Sheet = 'G', .Caption = "BobbinSpacing      ", .Dec = 3, .Col = 40, .Row = 3},
-      {.Field = &C.BobbinWidth, .Slot = 7, .Sheet = 'G', .Caption = "BobbinWidth        ", .Dec = 3, .Col = 40, .Row = 2},
-      {.Field = &C.PortSpacing, .Slot = 8, .Sheet = 'G', .Caption = "PortSpacing        ", .Dec = 3, .Col = 1, .Row = 3},
-      {.Field = &C.PortWidth, .Slot = 9, .Sheet = 'G', .Caption = "PortWidth          ", .Dec = 3, .Col = 1, .Row = 2},
       {.Field = &C.SteamChestPressure, .Slot = 10},
       {.Field = &C.ExhaustPressure, .Slot = 11},
       {.Field = &C.Clearance, .Slot = 12, .Sheet = 'G', .Caption = "Clearance %        ", .Dec = 1, .Col = 1, .Row = 6},
       {.Field = &C.Gamma, .Slot = 13},
       {.Field = &C.MaxPlotPressure, .Slot = 15},
-      {.Field = &C.InsideAdm, .Slot = 16, .Sheet = 'G', .Caption = "Inside Adm? +/-=Y/N", .Dec = 1, .Col = 1, .Row = 4},
       {.Field = &D.elEccRodX, .Slot = k, .Sheet = 'G', .Caption = "elEccRodX          ", .Dec = 3, .Col = 1, .Row = 7},
       {.Field = &D.elEccRodY, .Slot = k + 1, .Sheet = 'G', .Caption = "elEccRodY          ", .Dec = 3, .Col = 40, .Row = 7},
       {.Field = &D.elHangX, .Slot = k + 2, .Sheet = 'G', .Caption = "elHangX            ", .Dec = 3, .Col = 1, .Row = 8},
@@ -65,6 +62,7 @@ std::vector<Param> StephensonParams(CommonModel& C, StephensonDims& D, int LinkS
       {.Field = &D.ValveRodHangY, .Slot = k + 13, .Sheet = 'G', .Caption = "ValveRodHangY      ", .Dec = 3, .Col = 1, .Row = 14},
       {.Field = &D.ValveRodHang, .Slot = k + 14, .Sheet = 'G', .Caption = "ValveRodHang       ", .Dec = 3, .Col = 40, .Row = 14},
   };
+  T.insert(T.end(), std::begin(Link), std::end(Link));
   T.insert(T.end(), Own.begin(), Own.end());
   std::stable_sort(T.begin(), T.end(), [](const Param& a, const Param& b) {
     return CursorOrder(a) < CursorOrder(b);
@@ -93,9 +91,7 @@ void StephensonRecord::Pack(ModelFileRecord& Rec, PackStatus& Status) const {
 }
 
 UnpackOutcome StephensonRecord::Unpack(const ModelFileRecord& Rec) const {
-  UnpackPlain(Lay, Rec, Common);
-  UnpackMarked(Lay, Rec, Common);
-  return {};
+  return UnpackLayout(Lay, Rec, Common);
 }
 
 void EditStephensonGeometry(std::span<const Param> Params) {

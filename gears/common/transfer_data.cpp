@@ -23,19 +23,14 @@ void TransferData(const ModelSpec& Spec) {
   PackStatus status;
   Spec.PackRecord(rec, status);
   if (!status.Ok) {
-    windows::WindRec w;
-    windows::WindProm(w, 10, windows::AbsWhereY() + 2, 50, 1, 1);
-    if (!w.Opened) {  // out of heap: its message was shown; the colours go back
-      windows::WindClose(w);
-      return;
-    }
+    windows::ScopedWindow w(10, windows::AbsWhereY() + 2, 50, 1, 1);
+    if (!w->Opened) return;  // out of heap: its message was shown; the colours go back
     const std::string msg = UnencodableMessage(status);
     const std::size_t nl = msg.find('\n');
     plat::WriteLn(std::string_view(msg).substr(0, nl));
     plat::Write(std::string_view(msg).substr(nl + 1));
     windows::WindFooter(w, "Hit any key...");
     windows::WaitKeyOrClick();
-    windows::WindClose(w);
     return;
   }
   transfer::FileTransfer(std::span<std::uint8_t, kRecordSize>(rec.Bytes));

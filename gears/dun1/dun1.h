@@ -15,7 +15,6 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_operations.h"
 #include "gears/common/model_spec.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
@@ -60,7 +59,7 @@ struct State {
 };
 extern State S;
 
-GEARCOMMON_MODEL_OPERATIONS();
+VALVEGEAR_MODEL_OPERATIONS
 
 // The stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();

@@ -29,11 +29,11 @@ void ExampleData() {
       c, {.BobbinSpacing = 0.515625, .BobbinWidth = (0.9375 - 0.515625) / 2, .PortSpacing = 0.5,
           .PortWidth = 0.125, .SteamChestPressure = 600.0, .ExhaustPressure = 120.0,
           .Clearance = 10.0, .Gamma = 1.3, .MaxPlotPressure = 700.0, .InsideAdm = -1.0});
-  m.ValveEye2Hang = 3.375;
-  m.ValveHang2Die = 0.0;
   c.Forward = 1.0;
   c.SavedGraphRange = {-2.0, 11.0, -2.0, 7.0, 2.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
+  m.ValveEye2Hang = 3.375;
+  m.ValveHang2Die = 0.0;  // the die block at the swing-link pin
 }
 
 namespace {
@@ -47,8 +47,9 @@ double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S
 
 const gearcommon::ModelSpec& Spec() {
   static const gearcommon::ModelSpec M = gearcommon::StephensonSpec(
-      {.Facts = kFacts, .Common = &S.Mdl.Common, .ResetState = [] { S = State{}; },
-       GEARCOMMON_SPEC_OPERATIONS});
+      {.Facts = kFacts,
+       .Common = &S.Mdl.Common,
+       VALVEGEAR_OWN_OPERATIONS});
   return M;
 }
 

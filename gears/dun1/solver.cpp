@@ -1,7 +1,7 @@
 // Set-up and linkage solution of the Stephenson gear with a swing-link valve rod.
 #include <cmath>
 
-#include "gears/common/solution.h"
+#include "gears/common/backlash.h"
 #include "gears/common/solve.h"
 #include "gears/common/stephenson.h"
 #include "gears/dun1/dun1.h"
@@ -64,7 +64,7 @@ void CalcGear(double CrankAngle, double Gear) {
             gearcommon::SolveStephensonLink(S.Mdl.Dims, CrankAngle, Gear, w.Link, S.LinkPasses) &&
             SolveValveRod(S.Mdl, w, S.ValveRodPasses);
   const double Raw = w.V.X - w.Vref.X;
-  if (gearcommon::TakeSolution(S.Mdl.Common, Ok && std::isfinite(Raw), Raw)) S.Rt = w;
+  if (gearcommon::AcceptSolution(S.Mdl.Common, Ok && std::isfinite(Raw), Raw)) S.Rt = w;
 }
 
 }  // namespace dun1

@@ -16,7 +16,7 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_operations.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/params.h"
 #include "gears/common/stephenson.h"
 #include "graphics/geometry.h"
@@ -54,7 +54,7 @@ struct State {
 };
 extern State S;
 
-GEARCOMMON_MODEL_OPERATIONS();
+VALVEGEAR_MODEL_OPERATIONS
 
 // The set-up for a gear: the fixed points, the constants and the direction of running.
 void SetupFor(double Gear);

@@ -60,8 +60,9 @@ constexpr gearcommon::ProgramFacts kFacts{"dun2", "Stephensons Valve Gear Model 
 
 const gearcommon::ModelSpec& Spec() {
   static const gearcommon::ModelSpec M = gearcommon::StephensonSpec(
-      {.Facts = kFacts, .Common = &S.Mdl.Common, .ResetState = [] { S = State{}; },
-       GEARCOMMON_SPEC_OPERATIONS, .RunsForward = RunsForward});
+      {.Facts = kFacts,
+       .Common = &S.Mdl.Common,
+       VALVEGEAR_OWN_OPERATIONS, .RunsForward = RunsForward});
   return M;
 }
 

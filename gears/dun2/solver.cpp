@@ -1,7 +1,7 @@
 // Set-up and linkage solution of the Stephenson gear with a rocking lever.
 #include <cmath>
 
-#include "gears/common/solution.h"
+#include "gears/common/backlash.h"
 #include "gears/common/solve.h"
 #include "gears/common/stephenson.h"
 #include "gears/dun2/dun2.h"
@@ -48,7 +48,7 @@ void CalcGear(double CrankAngle, double Gear) {
                                                   S.LinkPasses) &&
                   SolveValveDrive(S.Mdl, w);
   const double Raw = w.V.X - w.Vref.X;
-  if (gearcommon::TakeSolution(S.Mdl.Common, Ok && std::isfinite(Raw), Raw)) S.Rt = w;
+  if (gearcommon::AcceptSolution(S.Mdl.Common, Ok && std::isfinite(Raw), Raw)) S.Rt = w;
 }
 
 }  // namespace dun2

@@ -60,24 +60,10 @@ double PistonPercent() {
 
 const gearcommon::ModelSpec& Spec() {
   static const gearcommon::ModelSpec M{
-      .Facts = {.Name = "rux2",
-                .Title = "Walschaerts Valve Gear Model [Rux2]",
-                .DataExt = ".lo2",
-                .SubVersion = 1.5,
-                .Manual = "rux2.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = {"rux2", "Walschaerts Valve Gear Model [Rux2]", ".lo2", 1.5, "rux2.txt",
+                kModelNumber},
       .Common = &S.Mdl.Common,
-      .ResetState = [] { S = State{}; },
-      .ExampleData = ExampleData,
-      .SetupGear = SetupGear,
-      .CalcGear = CalcGear,
-      .PistonPercent = PistonPercent,
-      .DrawGear = DrawGear,
-      .AnnotateGear = AnnotateGear,
-      .EditMain = EditMain,
-      .EditGeometry = EditGeometry,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
+      VALVEGEAR_OWN_OPERATIONS,
       .Startup = gearcommon::kAutoSettingStartup,
       .OtherFooter = gearcommon::EditOtherFooter::Esc,
   };

@@ -13,6 +13,10 @@
 //   looks at) is pushed on after 10 s of virtual time of fruitless polls, and once the script
 //   is used up, 10 s of such polls or a blocking read end the run: "input script exhausted"
 //   on standard error, exit status 2, through the exit chain.
+// - A dump falls due at its virtual time like any event; when that time comes during a pause
+//   of the program, the dump is taken at that moment (the screen as the pause shows it). A
+//   dump already due when a pause begins (the program was busy) waits for the next look for
+//   input, as keys do.
 // - A dump in text mode removes a NAME.png left by an earlier run, so the pictures beside the
 //   text dumps are always of this run.
 #include "platform/backend/headless.h"
@@ -140,8 +144,20 @@ class Headless final : public plat::Backend {
 
   void Present() override {}
 
+  // A pause moves the clock on; a dump that falls due during it is taken at its moment, so
+  // a message shown for a while can be dumped (keys still wait for the program to ask).
   void Delay(int ms) override {
-    if (ms > 0) clock_ms_ += ms;
+    if (ms <= 0) return;
+    const long long until = clock_ms_ + ms;
+    for (std::size_t pass = 0; pass < events_.size() && next_ < events_.size(); ++pass) {
+      const Event& e = events_[next_];
+      if (e.kind != Event::Dump || e.at_ms <= clock_ms_ || e.at_ms > until) break;
+      if (!plat::KeyQueueEmpty() || click_down_) break;  // the event before is not taken yet
+      clock_ms_ = e.at_ms;
+      ++next_;
+      WriteDump(e.name);
+    }
+    clock_ms_ = until;
   }
 
   void StdOut(std::string_view text) override {
@@ -415,19 +431,21 @@ std::unique_ptr<plat::Backend> MakeHeadless(const std::string& script_text,
 }
 
 std::unique_ptr<plat::Backend> MakeHeadlessFromEnvironment() {
-  std::string text;
-  std::string source = "headless script";
-  if (const char* path = std::getenv("VALVEGEAR_SCRIPT"); path && *path) {
-    source = std::string("VALVEGEAR_SCRIPT ") + path;
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-      std::fprintf(stderr, "VALVEGEAR_SCRIPT: cannot read %s: %s\n", path, std::strerror(errno));
-      plat::Halt(2);
-    }
-    std::ostringstream all;
-    all << f.rdbuf();
-    text = all.str();
+  const char* path = std::getenv("VALVEGEAR_SCRIPT");
+  if (!path || !*path) {
+    std::fputs("valvegear: VALVEGEAR_DISPLAY=headless, but no VALVEGEAR_SCRIPT given "
+               "(a file of input events, see the README)\n", stderr);
+    plat::Halt(2);
   }
+  const std::string source = std::string("VALVEGEAR_SCRIPT ") + path;
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    std::fprintf(stderr, "VALVEGEAR_SCRIPT: cannot read %s: %s\n", path, std::strerror(errno));
+    plat::Halt(2);
+  }
+  std::ostringstream all;
+  all << f.rdbuf();
+  const std::string text = all.str();
   std::string dir = ".";
   if (const char* d = std::getenv("VALVEGEAR_DUMP_DIR"); d && *d) dir = d;
   std::unique_ptr<Headless> h = Parse(text, dir, source);

@@ -29,6 +29,22 @@ inline Viewport FitAspect(int ww, int wh, int aw, int ah) {
   return v;
 }
 
+// The text screen (tw x th pixels) in a window of ww x wh: scaled by the largest whole number
+// that fits, so every pixel of the font becomes the same square of window pixels, centred; in
+// a window too small for it at size 1, the largest area of the aspect tw:th instead.
+inline Viewport FitWhole(int ww, int wh, int tw, int th) {
+  ww = std::max(ww, 1);
+  wh = std::max(wh, 1);
+  const int n = std::min(ww / std::max(tw, 1), wh / std::max(th, 1));
+  if (n < 1) return FitAspect(ww, wh, tw, th);
+  Viewport v;
+  v.w = tw * n;
+  v.h = th * n;
+  v.x = (ww - v.w) / 2;
+  v.y = (wh - v.h) / 2;
+  return v;
+}
+
 // A window pixel to driver coordinates; pixels outside the picture go to its nearest edge.
 inline void WindowToDriver(int px, int py, const Viewport& v, bool graphics, int& x, int& y) {
   const int64_t w = std::max(v.w, 1), h = std::max(v.h, 1);

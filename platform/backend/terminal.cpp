@@ -22,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/idle_wait.h"
 #include "platform/backend/keymap_curses.h"
+#include "platform/backend/terminal_colours.h"
 #include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
 #include "platform/graphics_device.h"
@@ -33,10 +35,6 @@ namespace {
 
 constexpr long kCheckMs = 33;   // how often polls look for a changed screen
 constexpr long kFrameMs = 33;   // at most this many page flips per second reach the terminal
-constexpr long kReadAnywayMs = 50;  // the keyboard is read at least this often
-constexpr int kIdlePollsBeforeSleep = 16;  // polls finding nothing before they start to wait
-constexpr long kLongIdleMs = 2000;         // quiet this long (no input, no page flip) ...
-constexpr int kLongIdleWaitMs = 4;         // ... and an empty poll waits this long for a key
 
 long NowMs() {
   timespec ts;
@@ -82,6 +80,10 @@ uint8_t WideToCp437(wint_t w) {
   return 0;
 }
 
+}  // namespace
+
+namespace {
+
 class TerminalBackend : public plat::Backend {
  public:
   bool Open(std::string& error);
@@ -100,17 +102,23 @@ class TerminalBackend : public plat::Backend {
   void Draw();
   void DrawText();
   void DrawGraphics();
+  void DrawPictureText(int rows, int cols, int prow, int pcol);
   void Snapshot(std::vector<uint8_t>& out);
   void PutCell(int row, int col, wchar_t ch, int fg, int bg, attr_t extra);
-  short Pair(int fg, int bg);
+  void SetUpColours();
+  int Pair(int fg, int bg);
+  bool TooSmall(int& rows, int& cols) const;
 
   SCREEN* screen_ = nullptr;
   bool open_ = false;
+  bool mono_ = false;
+  int mono_plain_bg_ = -1;  // without colours: the screen's commonest background, not reversed
   bool colours16_ = false;
+  PaletteKind palette_ = PaletteKind::Terminal;
+  int colour_[16] = {};
   bool pairs256_ = false;
-  std::string stdout_buffer_;
   std::vector<uint8_t> shown_, scratch_;
-  long last_check_ = 0, last_read_ = 0, last_frame_ = 0, idle_since_ = 0;
+  long last_check_ = 0, last_frame_ = 0, idle_since_ = 0;
   int idle_polls_ = 0;
   MouseFeeder mouse_;
   int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;
@@ -140,7 +148,9 @@ bool TerminalBackend::Open(std::string& error) {
   if (rows < plat::kTextRows || cols < plat::kTextCols) {
     Shutdown();
     error = "the terminal is " + std::to_string(cols) + "x" + std::to_string(rows) +
-            " characters; at least 80x25 are needed";
+            " characters; at least 80x25 are needed (make the window taller or wider; many "
+            "terminals start at 80x24: start one with 25 rows, as \"xterm -geometry 80x25\", "
+            "or run the program in a window)";
     return false;
   }
   cbreak();
@@ -150,20 +160,7 @@ bool TerminalBackend::Open(std::string& error) {
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   set_escdelay(25);
-  if (has_colors()) {
-    start_color();
-    colours16_ = COLORS >= 16;
-    pairs256_ = colours16_ && COLOR_PAIRS > 256;
-    static const short kCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-    const int bgs = pairs256_ ? 16 : 8, fgs = colours16_ ? 16 : 8;
-    for (int bg = 0; bg < bgs; ++bg)
-      for (int fg = 0; fg < fgs; ++fg) {
-        const short f = short(kCurses[fg & 7] + ((fg & 8) ? 8 : 0));
-        const short b = short(kCurses[bg & 7] + ((bg & 8) ? 8 : 0));
-        init_pair(short(1 + bg * fgs + fg), f, b);
-      }
-  }
+  SetUpColours();
   mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON1_CLICKED | BUTTON2_PRESSED | BUTTON2_RELEASED |
                 BUTTON2_CLICKED | BUTTON3_PRESSED | BUTTON3_RELEASED | BUTTON3_CLICKED,
             nullptr);
@@ -173,25 +170,71 @@ bool TerminalBackend::Open(std::string& error) {
   return true;
 }
 
-short TerminalBackend::Pair(int fg, int bg) {
-  if (!has_colors()) return 0;
+// The colour numbers the terminal gets for the PC's sixteen: the PC palette itself where the
+// terminal takes direct colour or lets its colours be changed, the nearest of the 256-colour
+// palette's fixed colours (its cube and grey ramp) where it has those, else the terminal's
+// own first 16 (or 8, bright ones in bold). With fewer than 8 colours there are none: the
+// cells whose background is not the screen's commonest are drawn in reverse video (the
+// highlights), bright text in bold.
+void TerminalBackend::SetUpColours() {
+  mono_ = !has_colors();
+  if (!mono_) start_color();  // which sets COLORS and COLOR_PAIRS
+  mono_ = mono_ || COLORS < 8;
+  if (mono_) return;
+  colours16_ = COLORS >= 16;
+  pairs256_ = colours16_ && COLOR_PAIRS > 256;
+  static const short kCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  for (int i = 0; i < 16; ++i) colour_[i] = kCurses[i & 7] + ((i & 8) ? 8 : 0);
+  if (colours16_) {
+    const PaletteKind kind = ChoosePalette(COLORS, can_change_color());
+    palette_ = kind;
+    for (int i = 0; i < 16; ++i) {
+      const uint32_t rgb = gfx::PaletteRGB(i);
+      const int r = int(rgb >> 16 & 255), g = int(rgb >> 8 & 255), b = int(rgb & 255);
+      if (kind == PaletteKind::Direct) {
+        colour_[i] = int(rgb);
+      } else if (kind == PaletteKind::Redefined) {
+        colour_[i] = (COLORS >= 32 ? 16 : 0) + i;  // above the terminal's own 16 where it can
+        init_extended_color(colour_[i], r * 1000 / 255, g * 1000 / 255, b * 1000 / 255);
+      } else if (kind == PaletteKind::Fixed256) {
+        colour_[i] = Nearest256(r, g, b);
+      }
+    }
+  }
+  const int bgs = pairs256_ ? 16 : 8, fgs = colours16_ ? 16 : 8;
+  for (int bg = 0; bg < bgs; ++bg)
+    for (int fg = 0; fg < fgs; ++fg) init_extended_pair(1 + bg * fgs + fg, colour_[fg], colour_[bg]);
+}
+
+int TerminalBackend::Pair(int fg, int bg) {
+  if (mono_) return 0;
   const int fgs = colours16_ ? 16 : 8;
   if (!pairs256_) bg &= 7;
   if (!colours16_) fg &= 7;
-  return short(1 + bg * fgs + fg);
+  return 1 + bg * fgs + fg;
 }
 
 void TerminalBackend::PutCell(int row, int col, wchar_t ch, int fg, int bg, attr_t extra) {
   wchar_t text[2] = {ch, 0};
   attr_t a = extra;
-  if (!colours16_ && (fg & 8)) a |= A_BOLD;
+  if (!colours16_ && (fg & 8)) a |= A_BOLD;  // also without colours
+  if (mono_ && mono_plain_bg_ >= 0 && bg != mono_plain_bg_) a |= A_REVERSE;
+  int pair = Pair(fg, bg);
   cchar_t cc;
-  setcchar(&cc, text, a, Pair(fg, bg), nullptr);
+  setcchar(&cc, text, a, 0, &pair);
   mvadd_wch(row, col, &cc);
 }
 
 void TerminalBackend::DrawText() {
   const uint8_t* v = plat::VideoMemory();
+  if (mono_) {
+    // the highlights (a selected item, a field, a hot letter's bar) are the cells whose
+    // background differs from the screen's own: those are shown in reverse video
+    int count[8] = {};
+    for (int i = 1; i < plat::kTextBytes; i += 2) ++count[(v[i] >> 4) & 7];
+    mono_plain_bg_ = int(std::max_element(count, count + 8) - count);
+  }
   const auto& wide = Cp437Wide();
   const bool pointer = plat::MousePointerShown();
   for (int row = 0; row < plat::kTextRows; ++row)
@@ -211,6 +254,7 @@ void TerminalBackend::DrawText() {
 }
 
 void TerminalBackend::DrawGraphics() {
+  mono_plain_bg_ = -1;
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
   rows = std::max(rows, 1);
@@ -253,7 +297,33 @@ void TerminalBackend::DrawGraphics() {
       const wchar_t ch = bits ? wchar_t(0x2800 + bits) : L' ';
       PutCell(row, col, ch, fg, bk, (row == prow && col == pcol) ? A_REVERSE : A_NORMAL);
     }
+  DrawPictureText(rows, cols, prow, pcol);
   curs_set(0);
+}
+
+// The text the program wrote on the picture, as characters at the nearest cell over the
+// braille (braille dots cannot be read as letters at this size). A character something has
+// since drawn over is left as dots; a space is written only in a run whose letters all stand.
+void TerminalBackend::DrawPictureText(int rows, int cols, int prow, int pcol) {
+  const int page = gfx::VisualPage();
+  const int bk = gfx::GetBkColor();
+  const auto& wide = Cp437Wide();
+  for (const gfx::TextRun& run : gfx::TextRuns(page)) {
+    if (run.colour == 0 || run.colour == bk) continue;  // text that erases
+    bool whole = true;
+    int cx = 0, cy = 0;
+    for (std::size_t k = 0; k < run.text.size() && whole; ++k)
+      whole = run.text[k] == ' ' || gfx::CharStillShown(page, run, k, cx, cy);
+    for (std::size_t k = 0; k < run.text.size(); ++k) {
+      const uint8_t ch = uint8_t(run.text[k]);
+      if (ch == ' ' ? !whole : !gfx::CharStillShown(page, run, k, cx, cy)) continue;
+      if (ch == ' ') gfx::CharStillShown(page, run, k, cx, cy);  // only its place
+      const int col = std::clamp(int(int64_t(cx) * cols / gfx::kWidth), 0, cols - 1);
+      const int row = std::clamp(int(int64_t(cy) * rows / gfx::kHeight), 0, rows - 1);
+      if (row == prow && col == pcol) continue;  // the pointer's cell stays the pointer
+      PutCell(row, col, wide[ch], run.colour, bk, A_NORMAL);
+    }
+  }
 }
 
 void TerminalBackend::Snapshot(std::vector<uint8_t>& out) {
@@ -278,10 +348,29 @@ void TerminalBackend::Snapshot(std::vector<uint8_t>& out) {
   out.insert(out.end(), mb, mb + sizeof m);
 }
 
+bool TerminalBackend::TooSmall(int& rows, int& cols) const {
+  getmaxyx(stdscr, rows, cols);
+  return rows < plat::kTextRows || cols < plat::kTextCols;
+}
+
 void TerminalBackend::Draw() {
   if (!open_) return;
   const bool was_graphics = !shown_.empty() && shown_[0];
   Snapshot(shown_);
+  int rows = 0, cols = 0;
+  if (!gfx::InGraphics() && TooSmall(rows, cols)) {
+    // the text screen would be cut: one line saying so instead, until the terminal grows
+    const std::string notice = "The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) +
+                               ": make it at least 80x25 to see the screen.";
+    erase();
+    attrset(A_REVERSE);
+    mvaddnstr(0, 0, notice.c_str(), std::max(cols, 1));
+    attrset(A_NORMAL);
+    curs_set(0);
+    refresh();
+    last_check_ = NowMs();
+    return;  // a resize draws everything again (KEY_RESIZE)
+  }
   if (gfx::InGraphics()) {
     DrawGraphics();
   } else {
@@ -332,6 +421,8 @@ void TerminalBackend::HandleMouse() {
     }
   }
   mouse_.Queue(mouse_buttons_, mouse_x_, mouse_y_);
+  idle_since_ = NowMs();  // the program follows the mouse: not quiet
+  idle_polls_ = 0;
 }
 
 void TerminalBackend::HandleKey(int status, wint_t key) {
@@ -378,7 +469,6 @@ void TerminalBackend::ReadInput(int wait_ms) {
     HandleKey(status, key);
   }
   nodelay(stdscr, TRUE);
-  last_read_ = NowMs();
 }
 
 void TerminalBackend::Poll(bool blocking, bool found_nothing) {
@@ -392,15 +482,11 @@ void TerminalBackend::Poll(bool blocking, bool found_nothing) {
     idle_since_ = now;
   }
   if (now - last_check_ >= kCheckMs || blocking) PresentIfChanged();
+  // the waits are in the terminal driver, which wakes at once for a key (see idle_wait.h)
   if (blocking) {
-    ReadInput(10);
-  } else if (idle_polls_ <= kIdlePollsBeforeSleep || now - last_read_ >= kReadAnywayMs) {
-    ReadInput(0);
+    ReadInput(BlockingWaitMs(now - idle_since_));
   } else {
-    // nothing for a while: wait on the terminal itself, which wakes at once for a key; after
-    // a longer quiet spell the waits grow a little, so an idle menu costs next to nothing
-    pollfd p{0, POLLIN, 0};
-    if (poll(&p, 1, now - idle_since_ > kLongIdleMs ? kLongIdleWaitMs : 1) > 0) ReadInput(0);
+    ReadInput(IdleWaitMs(idle_polls_, now - idle_since_));
   }
 }
 
@@ -411,23 +497,14 @@ void TerminalBackend::Delay(int ms) {
   for (int pass = 0; pass < 3600 * 1000; ++pass) {
     const long left = until - NowMs();
     if (left <= 0) break;
-    if (open_) ReadInput(int(std::min<long>(left, 10)));
-    else SleepMs(std::min<long>(left, 10));
+    if (open_) ReadInput(int(std::min<long>(left, kQuietWaitMs)));
+    else SleepMs(std::min<long>(left, kQuietWaitMs));
   }
 }
 
-void TerminalBackend::StdOut(std::string_view text) {
-  if (!open_) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-    return;
-  }
-  // printed once the terminal is put back; no control byte but line ends and tabs reaches it
-  for (char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    stdout_buffer_.push_back((u < 32 && c != '\n' && c != '\r' && c != '\t') || u == 127 ? '?' : c);
-  }
-}
+// The text is on the program's own screen already (plat::StdOut writes it to the console),
+// as it was on the PC; nothing of it is left in the terminal once the program has ended.
+void TerminalBackend::StdOut(std::string_view) {}
 
 void TerminalBackend::Bell() {
   if (open_) beep();
@@ -441,10 +518,6 @@ void TerminalBackend::Shutdown() {
     delscreen(screen_);
     screen_ = nullptr;
     open_ = false;
-  }
-  if (!stdout_buffer_.empty()) {
-    std::fwrite(stdout_buffer_.data(), 1, stdout_buffer_.size(), stdout);
-    stdout_buffer_.clear();
   }
   std::fflush(stdout);
 }

@@ -9,4 +9,5 @@
 namespace backend {
 // nullptr (and the reason in `error`) when it cannot serve.
 std::unique_ptr<plat::Backend> MakeTerminal(std::string& error);
+
 }  // namespace backend

@@ -1,5 +1,8 @@
 // The window backend: one SDL window showing the 80x25 text screen (8x16 console font) or the
-// visible graphics page, scaled into the window with the PC monitor's 4:3 aspect kept.
+// visible graphics page. The text screen is scaled by a whole number with nearest-pixel
+// sampling, so the letters stay sharp; the picture fills the largest 4:3 area (the PC
+// monitor's aspect, which keeps circles round), smoothed. Black bars fill the rest. Alt+Enter
+// switches between the window and full screen (the program never sees that key).
 #include "platform/backend/window.h"
 
 #include <SDL.h>
@@ -9,10 +12,12 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/backend/idle_wait.h"
 #include "platform/backend/keymap_sdl.h"
 #include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
@@ -27,10 +32,6 @@ constexpr int kTextH = plat::kTextRows * 16;  // 400
 constexpr int kAspectW = 4, kAspectH = 3;
 constexpr uint32_t kFrameMs = 16;        // at most one frame per display refresh without vsync
 constexpr uint32_t kCheckMs = 16;        // how often polls look for a changed screen
-constexpr int kIdlePollsBeforeSleep = 16;  // polls finding nothing before they start to wait
-constexpr uint32_t kLongIdleMs = 2000;      // quiet this long (no input, no page flip) ...
-constexpr uint32_t kLongIdleWaitMs = 4;     // ... and an empty poll waits this long for input
-constexpr uint32_t kPumpAnywayMs = 50;      // events are taken at least this often
 constexpr uint32_t kCursorBlinkMs = 400;  // a steady blink that costs little when idle
 constexpr uint32_t kTextBlinkMs = 533;
 
@@ -77,6 +78,14 @@ bool RasterisedOnProcessor() {
          r.find("Software Rasterizer") != std::string::npos;
 }
 
+}  // namespace
+
+bool IsRealVideoDriver(const char* name) {
+  return name != nullptr && (std::strcmp(name, "x11") == 0 || std::strcmp(name, "wayland") == 0);
+}
+
+namespace {
+
 class WindowBackend : public plat::Backend {
  public:
   bool Open(std::string& error);
@@ -95,7 +104,8 @@ class WindowBackend : public plat::Backend {
   void DrawText(uint32_t now);
   void DrawGraphics();
   void FeedPointer(int px, int py);
-  Viewport Area() const;
+  Viewport Area() const;  // where the screen is drawn in the window
+  void ToggleFullScreen();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -105,7 +115,7 @@ class WindowBackend : public plat::Backend {
   std::vector<uint32_t> text_rgb_ = std::vector<uint32_t>(std::size_t(kTextW) * kTextH);
   std::vector<uint32_t> gfx_rgb_ = std::vector<uint32_t>(std::size_t(gfx::kWidth) * gfx::kHeight);
   std::vector<uint8_t> shown_, scratch_;
-  uint32_t last_present_ = 0, last_check_ = 0, idle_since_ = 0, last_pump_ = 0;
+  uint32_t last_present_ = 0, last_check_ = 0, idle_since_ = 0;
   int x11_fd_ = -1;  // the X display connection, when the window is on X
   int idle_polls_ = 0;
   MouseFeeder mouse_;
@@ -115,18 +125,33 @@ class WindowBackend : public plat::Backend {
 };
 
 bool WindowBackend::Open(std::string& error) {
+  // Only the drivers that show a window are tried (unless the user chose one for SDL).
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!chosen || !*chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "x11,wayland" : "x11");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("no window display (") + SDL_GetError() + ")";
+    const char* x = std::getenv("DISPLAY");
+    error = x && *x ? std::string("the X display \"") + x + "\" cannot be reached (" + SDL_GetError() + ")"
+                    : std::string("no window display (") + SDL_GetError() + ")";
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the platform's exit chain handles signals
-  int w = 960, h = 720;
-  SDL_DisplayMode dm;
-  if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.h > 0 && dm.h < 800) {
-    h = dm.h * 3 / 4;
-    w = h * kAspectW / kAspectH;
+  // When the display named cannot be reached, SDL falls back to drivers that show nothing
+  // (offscreen, dummy, a frame buffer console): a program there would run unseen for ever.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!IsRealVideoDriver(driver)) {
+    error = std::string("no window display is reachable (SDL's video driver would be \"") +
+            (driver ? driver : "none") + "\", which shows no window)";
+    SDL_Quit();
+    return false;
   }
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the platform's exit chain handles signals
+  // 640x480 times the largest whole number that leaves room on the desktop: the text screen
+  // then fits at that scale and the picture fills the window
+  int scale = 2;
+  SDL_DisplayMode dm;
+  if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0 && dm.h > 0)
+    scale = std::clamp(std::min((dm.w - 64) / kTextW, (dm.h - 96) / (kTextW * kAspectH / kAspectW)), 1, 4);
+  const int w = kTextW * scale, h = kTextW * kAspectH / kAspectW * scale;
   const char* title = program_invocation_short_name ? program_invocation_short_name : "valvegear";
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -154,6 +179,8 @@ bool WindowBackend::Open(std::string& error) {
     gfx_tex_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, gfx::kWidth,
                                  gfx::kHeight);
   }
+  if (text_tex_) SDL_SetTextureScaleMode(text_tex_, SDL_ScaleModeNearest);
+  if (gfx_tex_) SDL_SetTextureScaleMode(gfx_tex_, SDL_ScaleModeLinear);
   if (!renderer_ || !text_tex_ || !gfx_tex_) {
     error = std::string("cannot draw in the window (") + SDL_GetError() + ")";
     Shutdown();
@@ -175,7 +202,14 @@ bool WindowBackend::Open(std::string& error) {
 Viewport WindowBackend::Area() const {
   int w = 1, h = 1;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (!gfx::InGraphics()) return FitWhole(w, h, kTextW, kTextH);
   return FitAspect(w, h, kAspectW, kAspectH);
+}
+
+void WindowBackend::ToggleFullScreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  shown_.clear();  // drawn again at the next look
 }
 
 void WindowBackend::FeedPointer(int px, int py) {
@@ -187,6 +221,8 @@ void WindowBackend::FeedPointer(int px, int py) {
   win_mouse_y_ = int(int64_t(py) * h / std::max(wh, 1));
   WindowToDriver(win_mouse_x_, win_mouse_y_, Area(), gfx::InGraphics(), mouse_x_, mouse_y_);
   mouse_.Queue(mouse_buttons_, mouse_x_, mouse_y_);
+  idle_since_ = SDL_GetTicks();  // the program follows the mouse: not quiet
+  idle_polls_ = 0;
 }
 
 void WindowBackend::Handle(const SDL_Event& e) {
@@ -199,6 +235,11 @@ void WindowBackend::Handle(const SDL_Event& e) {
         shown_.clear();  // draw again at the next look
       break;
     case SDL_KEYDOWN: {
+      if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) &&
+          !(e.key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT))) {
+        if (!e.key.repeat) ToggleFullScreen();
+        break;
+      }
       PcKey k;
       if (SdlKeyToPc(e.key.keysym.sym, e.key.keysym.mod, k)) {
         if (k.extended) plat::FeedExtendedKey(k.code);
@@ -238,18 +279,22 @@ void WindowBackend::Handle(const SDL_Event& e) {
 
 void WindowBackend::PumpEvents(uint32_t wait_ms) {
   SDL_Event e;
-  if (wait_ms > 0) {
-    if (x11_fd_ >= 0 && SDL_TICKS_PASSED(SDL_GetTicks(), last_pump_ + kPumpAnywayMs) == SDL_FALSE) {
-      // sleep on the display connection itself: input wakes it at once, and an empty wait
-      // costs one system call (SDL's own waiting looks at the connection many times over)
-      pollfd p{x11_fd_, POLLIN, 0};
-      if (poll(&p, 1, int(wait_ms)) <= 0) return;
-    } else if (x11_fd_ < 0) {
-      if (SDL_WaitEventTimeout(&e, int(wait_ms))) Handle(e);
-    }
+  bool any = false;
+  for (int pass = 0; pass < 1000 && SDL_PollEvent(&e); ++pass) {
+    Handle(e);
+    any = true;
+  }
+  if (any || wait_ms == 0) return;
+  if (x11_fd_ >= 0) {
+    // sleep on the display connection itself, whose queue was just emptied: input wakes it
+    // at once, and an empty wait costs one system call (SDL's own waiting looks at the
+    // connection many times over)
+    pollfd p{x11_fd_, POLLIN, 0};
+    if (poll(&p, 1, int(wait_ms)) <= 0) return;
+  } else if (SDL_WaitEventTimeout(&e, int(wait_ms))) {
+    Handle(e);
   }
   for (int pass = 0; pass < 1000 && SDL_PollEvent(&e); ++pass) Handle(e);
-  last_pump_ = SDL_GetTicks();
 }
 
 void WindowBackend::Poll(bool blocking, bool found_nothing) {
@@ -262,15 +307,13 @@ void WindowBackend::Poll(bool blocking, bool found_nothing) {
     idle_polls_ = 0;
     idle_since_ = now;
   }
+  // the waits are in the window system, which wakes at once for input (see idle_wait.h);
+  // a blinking cursor has 400 ms phases, so it blinks on time with any of these waits
   if (blocking) {
     PresentIfChanged();
-    PumpEvents(8);
-  } else if (idle_polls_ <= kIdlePollsBeforeSleep) {
-    PumpEvents(0);
+    PumpEvents(uint32_t(BlockingWaitMs(long(now - idle_since_))));
   } else {
-    // nothing for a while: wait in the window system, which wakes at once for input; after
-    // a longer quiet spell the waits grow a little, so an idle menu costs next to nothing
-    PumpEvents(now - idle_since_ > kLongIdleMs ? kLongIdleWaitMs : 1);
+    PumpEvents(uint32_t(IdleWaitMs(idle_polls_, long(now - idle_since_))));
   }
   now = SDL_GetTicks();
   if (now - last_check_ >= kCheckMs) PresentIfChanged();
@@ -403,15 +446,13 @@ void WindowBackend::Delay(int ms) {
   for (int pass = 0; pass < 3600 * 1000; ++pass) {  // keeps the window alive through long pauses
     const uint32_t now = SDL_GetTicks();
     if (int32_t(until - now) <= 0) break;
-    PumpEvents(std::min<uint32_t>(until - now, 10));
-    if (int32_t(until - SDL_GetTicks()) > 0) SDL_Delay(std::min<uint32_t>(until - SDL_GetTicks(), 1));
+    PumpEvents(std::min<uint32_t>(until - now, kQuietWaitMs));
   }
 }
 
-void WindowBackend::StdOut(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
+// The text is on the program's own screen already (plat::StdOut writes it to the console),
+// as it was on the PC; it does not go to the terminal the program was started from.
+void WindowBackend::StdOut(std::string_view) {}
 
 void WindowBackend::Shutdown() {
   if (gfx_tex_) SDL_DestroyTexture(gfx_tex_);

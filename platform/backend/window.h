@@ -9,4 +9,6 @@
 namespace backend {
 // nullptr (and the reason in `error`) when it cannot serve.
 std::unique_ptr<plat::Backend> MakeWindow(std::string& error);
+// Only these of SDL's video drivers show a window a person can see (x11, wayland).
+bool IsRealVideoDriver(const char* name);
 }  // namespace backend

@@ -115,6 +115,8 @@ TEST_P(Conformance, RevolutionFillsTheArraysBothWays) {
     std::int16_t Count = 0;
     shell::EventRecord Ev;
     model().CalcRevolution(A, P, V, Count, Ev);
+    // The direction the sweep reads: Forward, or what a model derives in its place.
+    const bool runsForward = gearcommon::RunsForward(spec());
     EXPECT_EQ(Count, 60);
     EXPECT_EQ(Ev.FailedSteps, 0);
     EXPECT_EQ(Ev.PortSpacing, common().PortSpacing);
@@ -124,8 +126,7 @@ TEST_P(Conformance, RevolutionFillsTheArraysBothWays) {
       EXPECT_NE(A[i], -99);
     }
     EXPECT_EQ(A[61], -99);
-    // A model whose direction follows its gear (RunsForward) runs the way the gear gives.
-    const int at0 = gearcommon::RunsForward(spec()) ? 0 : 60, atPi = 30;
+    const int at0 = runsForward ? 0 : 60, atPi = 30;
     EXPECT_EQ(A[at0], 0.0);
     EXPECT_NEAR(P[at0], 0.0, 1e-6);
     EXPECT_NEAR(P[atPi], 100.0, 1e-6);  // the far dead centre
@@ -145,8 +146,9 @@ TEST_P(Conformance, RecordRoundTripIsByteIdentical) {
   spec().PackRecord(Second, St);
   ASSERT_TRUE(St.Ok);
   EXPECT_EQ(First.Bytes, Second.Bytes);
-  // The model still solves after its trip through the stored form.
-  model().SetupGear();
+  // The model still solves after its trip through the stored form (the set-up itself: a
+  // model may show its report in a window that waits for a key).
+  spec().SetupGear();
   model().CalcGear(1.0, spec().Startup.StartGear);
   EXPECT_FALSE(model().LastSolutionFailed());
 }

@@ -14,6 +14,7 @@
 #include "toolkit/mouse.h"
 #include "toolkit/state.h"
 #include "toolkit/windows.h"
+#include "tests/support/headless_start.h"
 
 namespace {
 
@@ -47,13 +48,7 @@ ModelSpec Hooks() {
 }
 
 void Start(const std::string& script) {
-  backend::InstallHeadlessForTest(script, ::testing::TempDir());
-  plat::SetVideoMode(3);
-  plat::HeapSetSize(plat::kDefaultHeapBytes);
-  plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
-  windows::TextWinInit();
-  mouse::MouseInit();
-  menu::MenuInit();
+  testsupport::StartHeadlessText(script, ::testing::TempDir());
   state::Global.DataExt = ".lo2";
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/glib4.h"
+#include "platform/format.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST(Glib4Format, FieldRules) {
     EXPECT_EQ(GRealText(c.x, int16_t(c.width), int16_t(c.decimals)), c.want)
         << c.x << ":" << c.width << ":" << c.decimals;
   // labels keep their whole text
-  EXPECT_EQ(FormatFixed(1e30, 1, 0), "1000000000000000019884624838656");
+  EXPECT_EQ(plat::FormatFixed(1e30, 1, 0), "1000000000000000019884624838656");
 }
 
 TEST(Glib4Ticks, TickTables) {
@@ -209,8 +210,11 @@ TEST(Glib4Ticks, TickTables) {
       {-2, 2, 0.5, 1, {-2, -1.5, -1, -0.5, 0, 0.5, 1, 1.5, 2}},
       {0, 100, 20, 0, {20, 40, 60, 80, 100}},
       {0, 700, 100, 0, {100, 200, 300, 400, 500, 600, 700}},
-      {-1.3, 3, 0.5, 1, {-1.5, -1, -0.5, 0, 0.5, 1, 1.5, 2, 2.5, 3}},
-      {10, 0, 2, 0, {12, 10, 8, 6, 4, 2, 0}},
+      // the first tick lies outside the range and is left out
+      {-1.3, 3, 0.5, 1, {-1, -0.5, 0, 0.5, 1, 1.5, 2, 2.5, 3}},
+      {10, 0, 2, 0, {10, 8, 6, 4, 2, 0}},
+      {100, 0, 20, 0, {100, 80, 60, 40, 20, 0}},  // the right half of the valve position plot
+      {1.3, -3, 0.5, 1, {1, 0.5, 0, -0.5, -1, -1.5, -2, -2.5, -3}},
       {-10, -1, 2, 0, {-8, -6, -4, -2}},
       {-9, -1, 2, 0, {-6, -4, -2}},  // a range below zero skips one multiple
       {0, 5000, 500, 0, {500, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000}},
@@ -226,6 +230,7 @@ TEST(Glib4Ticks, TickTables) {
   EXPECT_EQ(FirstTick(-9, -1, 2), -6);
   EXPECT_EQ(FirstTick(0, 10, 2), 2);
   EXPECT_EQ(FirstTick(-1.3, 3, 0.5), -1.5);
+  EXPECT_EQ(FirstTick(10, 0, 2), 12);
 }
 
 TEST(Glib4Ticks, DegenerateRangesEnd) {
@@ -246,18 +251,19 @@ TEST(Glib4Ticks, DegenerateRangesEnd) {
 
 TEST(Glib4Ticks, LabelsNeverShowASignedZero) {
   // (-0.01, 1): the first tick is the multiple nearest to lo on its side of zero, -0.
-  // (-0.13, 0.3): adding 0.05 three times from -0.15 lands a hair below zero.
+  // (-0.13, 0.3): adding 0.05 three times from -0.15 (outside the range, not drawn) lands a
+  // hair below zero.
   const struct {
     double lo, hi;
     int zero_index;
     const char* label;
-  } cases[] = {{-0.01, 1.0, 0, "0.0"}, {-0.13, 0.3, 3, "0.00"}};
+  } cases[] = {{-0.01, 1.0, 0, "0.0"}, {-0.13, 0.3, 2, "0.00"}};
   for (const auto& c : cases) {
     const AxisTicks r = TickRule(c.lo, c.hi);
     ASSERT_GT(r.positions.size(), std::size_t(c.zero_index));
     const double t = r.positions[std::size_t(c.zero_index)];
     EXPECT_TRUE(std::signbit(t)) << "the case must exercise a negative zero or near-zero";
-    EXPECT_EQ(FormatFixed(t, 1, r.dec), c.label) << c.lo << ".." << c.hi;
+    EXPECT_EQ(plat::FormatFixed(t, 1, r.dec), c.label) << c.lo << ".." << c.hi;
   }
 }
 

@@ -452,7 +452,7 @@ TEST_F(Glib4Screen, AxisTicksLabelsAndGrid) {
 // the figures worked out by hand: ticks 8 pixels long into the frame, x labels centred under
 // their ticks standing 10 pixels below the frame, y labels written upwards from half their
 // length below the tick and a tenth of their length left of the frame, titles 19 pixels out,
-// grid lines dotted from each tick's foot (none for a tick beside the frame).
+// grid lines dotted from each tick's foot; no tick beside the frame (-1.5 lies outside the range).
 TEST_F(Glib4Screen, AxesDrawExactlyTheirTicksLabelsTitlesAndGrid) {
   SetFrame(10, 10, 110, 90);           // 46, 502, 314, 35
   SetWorld(-2, -1.375, 2, 3.125);      // 114 and -62 pixels per unit
@@ -497,11 +497,11 @@ TEST_F(Glib4Screen, AxesDrawExactlyTheirTicksLabelsTitlesAndGrid) {
   const struct {
     int py;
     const char* label;
-  } ys[] = {{322, "-1.5"}, {291, "-1.0"}, {260, "-0.5"}, {229, "0.0"}, {198, "0.5"},
+  } ys[] = {{291, "-1.0"}, {260, "-0.5"}, {229, "0.0"}, {198, "0.5"},
             {167, "1.0"},  {136, "1.5"},  {105, "2.0"},  {74, "2.5"},  {43, "3.0"}};
   for (const auto& t : ys) {
     gfx::Line(46, t.py, 54, t.py);
-    if (t.py <= 314) dotted(46, t.py, 502, t.py);
+    dotted(46, t.py, 502, t.py);
     const int len = int(std::strlen(t.label));
     text(len == 4 ? 43 : 44, t.py + len * 4, t.label);
   }

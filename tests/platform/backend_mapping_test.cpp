@@ -2,9 +2,13 @@
 // mouse driver coordinates, and the aspect-keeping fit of the picture into a window.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/backend/keymap_curses.h"
 #include "platform/backend/keymap_sdl.h"
+#include "platform/backend/idle_wait.h"
 #include "platform/backend/mouse_map.h"
+#include "platform/backend/terminal_colours.h"
 
 namespace {
 
@@ -121,6 +125,45 @@ TEST(BackendMouse, TerminalCellsToDriverCoordinatesInBothModes) {
     EXPECT_EQ(x, c.x) << c.col << "," << c.row;
     EXPECT_EQ(y, c.y) << c.col << "," << c.row;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowFit, TheTextScreenIsScaledByAWholeNumberWhereTheWindowAllowsIt) {
+  const struct { int ww, wh; backend::Viewport v; } cases[] = {
+      {640, 480, {0, 40, 640, 400}},      // the default window on a small desktop
+      {1280, 960, {0, 80, 1280, 800}},    // twice
+      {1000, 900, {180, 250, 640, 400}},  // not yet twice: once, with bars
+      {320, 240, {0, 20, 320, 200}},      // too small even once: the aspect kept
+  };
+  for (const auto& c : cases) {
+    const backend::Viewport v = backend::FitWhole(c.ww, c.wh, 640, 400);
+    EXPECT_EQ(std::vector<int>({v.x, v.y, v.w, v.h}), std::vector<int>({c.v.x, c.v.y, c.v.w, c.v.h}))
+        << c.ww << "x" << c.wh;
+  }
+}
+
+TEST(TerminalColours, ThePcPaletteWhereTheTerminalCanShowIt) {
+  EXPECT_EQ(backend::ChoosePalette(8, false), backend::PaletteKind::Terminal);
+  EXPECT_EQ(backend::ChoosePalette(16, false), backend::PaletteKind::Terminal);
+  EXPECT_EQ(backend::ChoosePalette(256, false), backend::PaletteKind::Fixed256);
+  EXPECT_EQ(backend::ChoosePalette(256, true), backend::PaletteKind::Redefined);
+  EXPECT_EQ(backend::ChoosePalette(0x1000000, false), backend::PaletteKind::Direct);
+  EXPECT_EQ(backend::Nearest256(0xAA, 0x55, 0x00), 130);  // brown, not bright yellow
+  EXPECT_EQ(backend::Nearest256(0x00, 0x00, 0xAA), 19);
+  EXPECT_EQ(backend::Nearest256(0xAA, 0xAA, 0xAA), 248);  // light grey from the grey ramp
+  EXPECT_EQ(backend::Nearest256(0xFF, 0xFF, 0xFF), 231);
+}
+
+TEST(IdleWait, AQuietProgramSleepsLongerButNeverPastFiftyMilliseconds) {
+  EXPECT_EQ(backend::IdleWaitMs(3, 5000), 0);     // a burst of polls does not sleep
+  EXPECT_EQ(backend::IdleWaitMs(100, 500), 1);    // busy: a millisecond
+  EXPECT_EQ(backend::IdleWaitMs(100, 1000), 40);  // a quiet second: 25 wake-ups a second
+  EXPECT_EQ(backend::BlockingWaitMs(10), 8);
+  EXPECT_EQ(backend::BlockingWaitMs(1500), 40);
+  EXPECT_LT(backend::kQuietWaitMs, 50);
 }
 
 }  // namespace

@@ -367,7 +367,7 @@ bool ReadUntil(int fd, std::string& out, int ms, const std::string& seen) {
 TEST(BackendSmoke, ATerminalSmallerThan80x25IsAClearError) {
   ASSERT_TRUE(IsExecutable(kDemo)) << kDemo;
   const struct { int rows, cols; const char* says; } cases[] = {
-      {24, 80, "the terminal is 80x24 characters; at least 80x25 are needed"},
+      {24, 80, "the terminal is 80x24 characters; at least 80x25 are needed (make the window taller"},
       {30, 79, "the terminal is 79x30 characters; at least 80x25 are needed"},
   };
   for (const auto& c : cases) {
@@ -411,3 +411,91 @@ TEST(BackendSmoke, ASignalPutsTheTerminalBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// rux2 in a tmux session of our own (its own server socket, ended by name at the end):
+// the terminal display as a person meets it, read back with capture-pane.
+const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/bin/rux2";
+
+struct Tmux {
+  std::string binary, socket;
+  bool started = false;
+  std::string Run(const std::string& args) const {
+    std::string out;
+    const std::string cmd = binary + " -L " + socket + " " + args + " 2>/dev/null";
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+      char buf[4096];
+      for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+      pclose(p);
+    }
+    return out;
+  }
+  bool Start(const std::string& env, int cols, int rows) {
+    socket = "vgtest" + std::to_string(getpid());
+    const std::string cmd = "env " + env + " ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8 " + kRux2 + "; echo ended=$?; sleep 60";
+    Run("new-session -d -s s -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " '" + cmd + "'");
+    started = true;
+    return Run("list-sessions").find("s:") != std::string::npos;
+  }
+  // The pane's text (escapes: with its colours and attributes) once `seen` shows, or after `ms`.
+  std::string WaitFor(const std::string& seen, int ms, bool escapes = false) const {
+    std::string pane;
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    do {
+      pane = Run(std::string("capture-pane -p") + (escapes ? " -e" : "") + " -t s");
+      if (pane.find(seen) != std::string::npos) break;
+      SleepMs(100);
+    } while (Clock::now() < end);
+    return pane;
+  }
+  ~Tmux() {
+    if (started) Run("kill-server");
+  }
+};
+
+}  // namespace
+
+TEST(BackendSmoke, Rux2InTheTerminalUnderTmux) {
+  const std::string tmux = FindInPath("tmux");
+  if (tmux.empty()) GTEST_SKIP() << "no tmux";
+  if (!IsExecutable(kRux2)) GTEST_SKIP() << "rux2 is not built";
+  {
+    // a stale X display: the terminal at once; the PC's blue from the 256-colour palette
+    Tmux t{tmux};
+    ASSERT_TRUE(t.Start("TERM=tmux-256color DISPLAY=:9876 VALVEGEAR_DISPLAY=", 80, 25));
+    const std::string menu = t.WaitFor("Main menu", 10000, true);
+    EXPECT_NE(menu.find("Main menu"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("48;5;19m"), std::string::npos) << menu;  // 0000AA -> 0000AF, not the terminal's blue
+    EXPECT_EQ(menu.find("Press \"G\""), std::string::npos);
+    // shrunk below 80x25: a notice; grown again: the screen
+    t.Run("resize-window -t s -x 80 -y 20");
+    EXPECT_NE(t.WaitFor("at least 80x25", 5000).find("The terminal is 80x20: make it at least 80x25"),
+              std::string::npos);
+    t.Run("resize-window -t s -x 80 -y 25");
+    EXPECT_NE(t.WaitFor("Main menu", 5000).find("Main menu"), std::string::npos);
+    // the motion picture: its texts as characters over the braille
+    t.Run("send-keys -t s d");
+    const std::string picture = t.WaitFor("Example (CoffeePot)", 10000);
+    EXPECT_NE(picture.find("Example (CoffeePot)"), std::string::npos) << picture;
+    EXPECT_NE(picture.find("\xE2\xA0"), std::string::npos) << picture;  // braille
+  }
+  {
+    // no colours: the highlighted menu item in reverse video
+    Tmux t{tmux};
+    ASSERT_TRUE(t.Start("TERM=vt100 VALVEGEAR_DISPLAY=terminal", 80, 25));
+    const std::string menu = t.WaitFor("Main menu", 10000, true);
+    EXPECT_NE(menu.find("\x1b[7m Transfer "), std::string::npos) << menu;
+  }
+  {
+    // Q ends it, and nothing the program wrote is left in the terminal
+    Tmux t{tmux};
+    ASSERT_TRUE(t.Start("TERM=tmux-256color VALVEGEAR_DISPLAY=terminal", 80, 25));
+    EXPECT_NE(t.WaitFor("Main menu", 10000).find("Main menu"), std::string::npos);
+    t.Run("send-keys -t s q");
+    const std::string after = t.WaitFor("ended=0", 10000);
+    EXPECT_NE(after.find("ended=0"), std::string::npos) << after;
+    EXPECT_EQ(after.find("Press \"G\""), std::string::npos) << after;
+    EXPECT_EQ(after.find("MainVersion"), std::string::npos) << after;
+  }
+}

@@ -91,10 +91,32 @@ TEST_F(HeadlessRun, AScriptUsedUpEndsTheRunWithStatus2ThroughTheExitChain) {
   }
 }
 
-TEST_F(HeadlessRun, WithoutAScriptNothingIsRead) {
+TEST_F(HeadlessRun, WithoutAScriptTheRunEndsAtOnceSayingSo) {
   const RunResult r = RunProgram(kHello, {"VALVEGEAR_DISPLAY=headless"}, tmp_.dir());
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "input script exhausted\n");
+  EXPECT_NE(r.err.find("no VALVEGEAR_SCRIPT given"), std::string::npos) << r.err;
+  EXPECT_EQ(Lines(r.err).size(), 1u);
+  EXPECT_EQ(r.out, "");  // the program did not start
+}
+
+// A dump whose time comes while the program pauses shows the screen of the pause; one due
+// after the pause shows what came next.
+TEST_F(HeadlessRun, ADumpFallingDueDuringAPauseIsTakenThen) {
+  const RunResult r = RunScript(
+      "wait 500\n"
+      "key p\n"
+      "wait 400\n"
+      "dump during\n"
+      "wait 1000\n"
+      "dump after\n"
+      "key q\n",
+      tmp_.dir() + "/out");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string during = ReadFile(tmp_.dir() + "/out/during.txt");
+  const std::string after = ReadFile(tmp_.dir() + "/out/after.txt");
+  EXPECT_NE(during.find("pause begins"), std::string::npos) << during;
+  EXPECT_EQ(during.find("pause over"), std::string::npos) << during;
+  EXPECT_NE(after.find("pause over"), std::string::npos) << after;
 }
 
 TEST_F(HeadlessRun, AMalformedLineIsNamedAndEndsTheRunWithStatus2) {
@@ -130,6 +152,14 @@ TEST_F(HeadlessRun, AnUnknownDisplayIsAClearErrorWithStatus1) {
   EXPECT_EQ(none.status, 1);  // not a terminal and no display: a one-line error
   EXPECT_EQ(Lines(none.err).size(), 1u);
   EXPECT_NE(none.err.find("VALVEGEAR_DISPLAY=headless"), std::string::npos);
+  // an X display that cannot be reached: no invisible window, the same one line at once
+  const RunResult stale = RunProgram(kHello, {"VALVEGEAR_DISPLAY=", "DISPLAY=:9876", "WAYLAND_DISPLAY="}, tmp_.dir());
+  EXPECT_EQ(stale.status, 1);
+  EXPECT_EQ(Lines(stale.err).size(), 1u) << stale.err;
+  EXPECT_NE(stale.err.find("the X display \":9876\" cannot be reached"), std::string::npos) << stale.err;
+  const RunResult window = RunProgram(kHello, {"VALVEGEAR_DISPLAY=window", "DISPLAY=:9876", "WAYLAND_DISPLAY="}, tmp_.dir());
+  EXPECT_EQ(window.status, 1);
+  EXPECT_NE(window.err.find("VALVEGEAR_DISPLAY=window: cannot open a window"), std::string::npos) << window.err;
 }
 
 }  // namespace

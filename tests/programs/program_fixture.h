@@ -41,8 +41,10 @@ class ProgramRun : public ::testing::Test {
   void SetUp() override {
     if (!std::filesystem::exists(path_)) GTEST_FAIL() << "not built: " << path_;
   }
+  // Each run starts with no dumps, so that a dump an earlier run left is never taken for one of its own.
   RunResult Run(const std::string& script) {
     WriteFile(tmp_.dir() + "/script.txt", script);
+    std::filesystem::remove_all(tmp_.dir() + "/out");
     return testsupport::RunProgram(
         path_,
         {"VALVEGEAR_DISPLAY=headless", "VALVEGEAR_SCRIPT=" + tmp_.dir() + "/script.txt",

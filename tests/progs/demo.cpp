@@ -3,6 +3,8 @@
 // pages), each waiting for a key (or a mouse click).
 //   VALVEGEAR_DISPLAY=window|terminal|headless tprog_demo
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/backend/select.h"
@@ -146,5 +148,11 @@ int main() {
   WaitKeyOrClick();
   gfx::CloseGraph();
   plat::StdOutLn("demo finished; input: " + g_input_log);
+  // the report for the tests also reaches the real standard output, once the display is
+  // put back (the exit chain has run by the time the process's own exit handlers do)
+  std::atexit([] {
+    std::fputs(("demo finished; input: " + g_input_log + "\n").c_str(), stdout);
+    std::fflush(stdout);
+  });
   plat::Halt(0);
 }

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "toolkit/menu.h"
 #include "toolkit/mouse.h"
+#include "toolkit/start.h"
 #include "toolkit/sheet.h"
 #include "toolkit/state.h"
 #include "toolkit/transfer.h"
@@ -80,15 +81,10 @@ int main(int argc, char** argv) {
   backend::StartFromEnvironment();
   const std::string text_file = argc > 1 ? argv[1] : "valve.txt";
   state::GlobalStateInit();
-  windows::TextWinInit();
-  mouse::MouseInit();
+  toolkit::StartTextModules();
   bool found = false;
   int buttons = 0;
   mouse::MouseReset(found, buttons);
-  menu::MenuInit();
-  sheet::SheetInit();
-  viewer::PagerInit();
-  transfer::TransferInit();
   state::Global.DataExt = ".lod";
   windows::CursorOff();
 
@@ -112,7 +108,7 @@ int main(int argc, char** argv) {
         break;
       case 'V': ViewFile(text_file); break;
       case 'Q':
-      case 27: quit = true; break;
+      case windows::kEscape: quit = true; break;
       default: break;
     }
   }

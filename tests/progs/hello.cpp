@@ -1,6 +1,6 @@
 // A tiny program for the headless script tests: a framed text screen written through the
 // platform layer; it reports every key and click it reads, on the screen and on standard
-// output, and ends with exit code 0 on "q".
+// output, and ends with exit code 0 on "q"; "p" pauses a second between two messages.
 #include <string>
 
 #include "platform/backend/select.h"
@@ -54,6 +54,10 @@ int main() {
       const char c = plat::ReadKey();
       if (c == 0) {
         Report("scan " + std::to_string(static_cast<uint8_t>(plat::ReadKey())));
+      } else if (c == 'p') {
+        Report("pause begins");
+        plat::Delay(1000);
+        Report("pause over");
       } else if (c == 'q') {
         Report("quit");
         plat::Halt(0);

@@ -9,6 +9,7 @@
 #include "toolkit/entry.h"
 #include "toolkit/menu.h"
 #include "toolkit/mouse.h"
+#include "toolkit/start.h"
 #include "toolkit/windows.h"
 
 namespace {
@@ -50,12 +51,10 @@ void ShowValues(double number, const std::string& text) {
 
 int main() {
   backend::StartFromEnvironment();
-  windows::TextWinInit();
-  mouse::MouseInit();
+  toolkit::StartTextModules();
   bool found = false;
   int buttons = 0;
   mouse::MouseReset(found, buttons);
-  menu::MenuInit();
   windows::CursorOff();
   Backdrop();
 
@@ -89,7 +88,7 @@ int main() {
         About();
         break;
       case 'Q':
-      case 27:
+      case windows::kEscape:
         quit = true;
         break;
       default:

@@ -15,12 +15,12 @@ using namespace vetest;
 std::string S(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // Step i: crank angle 6i degrees (for N = 60), piston 100 i / N per cent, valve (i - 30) / 100,
-// the last step 1.0; one event not found, two events at step 40.
+// the last step 1.0; two events at step 40. Improper: one event not found as well.
 struct Listing {
   shell::StepArray Angles{}, Percent{}, Disps{};
   shell::EventRecord E;
   int N;
-  explicit Listing(int n) : N(n) {
+  explicit Listing(int n, bool improper = false) : N(n) {
     for (int i = 0; i <= N; ++i) {
       Angles[i] = 2 * std::numbers::pi * i / 60;
       Percent[i] = 100.0 * i / N;
@@ -34,16 +34,16 @@ struct Listing {
     E.TopStmOn = 5;
     E.TopStmOff = 20;
     E.BotStmOn = 30;
-    E.BotStmOff = shell::kNoEvent;
+    E.BotStmOff = improper ? shell::kNoEvent : std::int16_t{45};
     E.TopExhOn = 40;
     E.TopExhOff = 40;
     E.BotExhOn = 0;
     E.BotExhOff = static_cast<std::int16_t>(N);
-    E.Improper = true;
+    E.Improper = improper;
   }
 };
 
-TEST(EventListings, SummaryRowsAndAnEventNotFound) {
+TEST(EventListings, SummaryRows) {
   StartShell("wait 100\ndump li_sum\nkey Return\n");
   RemoveDumps("li_sum");
   Listing L(60);
@@ -67,15 +67,58 @@ TEST(EventListings, SummaryRowsAndAnEventNotFound) {
       "Exhaust off" + S(6) + "67" + S(17) + "240" + S(16) + "0.100",
       "Bottom End",
       "Steam on" + S(9) + "50" + S(17) + "180" + S(16) + "0.000",
-      "Steam off",  // not found: no figures
+      "Steam off" + S(8) + "75" + S(17) + "270" + S(16) + "0.150",
       "Exhaust on" + S(8) + "0" + S(19) + "0" + S(15) + "-0.300",
       "Exhaust off" + S(5) + "100" + S(17) + "360" + S(16) + "1.000",
   };
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(RTrim(Inner(rows, static_cast<int>(i) + 3)), expected[i]) << "row " << i + 3;
   EXPECT_EQ(RTrim(Inner(rows, 20)), "");
+  // A step outside the sweep has no figures.
   EXPECT_EQ(shell::SummaryEventLine("Steam on   ", 61, L.Angles, L.Percent, L.Disps, 60),
             "Steam on   ");
+}
+
+// Improper events show no figures, whether flagged improper (a failed sweep finds events in
+// the last good valve positions), or with a step outside the sweep or a step count that is no
+// sweep: the event rows' place says so. The detailed listing says so in its title row.
+TEST(EventListings, ImproperEventsShowNoFigures) {
+  const struct {
+    const char* name;
+    bool improper;
+    int listed_n;  // the N the listings are given
+  } cases[] = {{"flagged", true, 60}, {"event past the sweep", false, 44}, {"no sweep", false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartShell("wait 100\ndump li_bad\nkey Return\nwait 100\ndump li_badlist\nkey Return\n"
+               "wait 100\nkey Return\nwait 100\nkey Return\nwait 100\nkey Return\n");
+    RemoveDumps("li_bad");
+    RemoveDumps("li_badlist");
+    Listing L(60, c.improper);
+    shell::SummaryEventListing(L.E, L.Angles, L.Percent, L.Disps, c.listed_n);
+    const auto rows = DumpRows("li_bad");
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(RTrim(Inner(rows, 4)), "                    Steam on/off        Exhaust on/off");
+    EXPECT_EQ(RTrim(Inner(rows, 9)), "Event     %PistDispl          CrankAngle          ValveDisp");
+    EXPECT_EQ(RTrim(Inner(rows, 10)), "Valve events are improper.");
+    for (int row = 11; row <= 24; ++row) EXPECT_EQ(RTrim(Inner(rows, row)), "") << row;
+    shell::DetailedListing(L.E, L.Angles, L.Percent, L.Disps, c.listed_n);
+    const auto list = DumpRows("li_badlist");
+    ASSERT_EQ(list.size(), 25u);
+    EXPECT_NE(list[0].find(" Detailed Listing - Valve events are improper. "), std::string::npos)
+        << list[0];
+    EXPECT_EQ(RTrim(Inner(list, 3)), "Step   Crankangle       %PistDispl        Valvedisp");
+  }
+  // Usable events keep the plain title.
+  StartShell("wait 100\ndump li_goodlist\nkey Return\nwait 100\nkey Return\nwait 100\n"
+             "key Return\nwait 100\nkey Return\n");
+  RemoveDumps("li_goodlist");
+  Listing L(60);
+  shell::DetailedListing(L.E, L.Angles, L.Percent, L.Disps, L.N);
+  const auto list = DumpRows("li_goodlist");
+  ASSERT_EQ(list.size(), 25u);
+  EXPECT_NE(list[0].find(" Detailed Listing "), std::string::npos) << list[0];
+  EXPECT_EQ(list[0].find("improper"), std::string::npos) << list[0];
 }
 
 TEST(EventListings, DetailedPages) {
@@ -93,7 +136,7 @@ TEST(EventListings, DetailedPages) {
       script += "dump li_page" + std::to_string(p) + "\nkey Return\nwait 100\n";
     StartShell(script);
     for (int p = 1; p <= c.pages + 1; ++p) RemoveDumps("li_page" + std::to_string(p));
-    Listing L(c.N);
+    Listing L(c.N, true);  // with an event not found
     shell::DetailedListing(L.E, L.Angles, L.Percent, L.Disps, L.N);
 
     std::vector<std::vector<std::string>> pages;

@@ -11,6 +11,7 @@
 
 #include "graphics/glib4.h"
 #include "main_fake_model.h"
+#include "platform/format.h"
 #include "shell/motion.h"
 
 namespace {
@@ -36,7 +37,7 @@ std::string Keys(const std::vector<std::string>& keys) {
   return s;
 }
 
-std::string Degrees3(double a) { return glib4::FormatFixed(a * 180.0 / kPi, 3, 1); }
+std::string Degrees3(double a) { return plat::FormatFixed(a * 180.0 / kPi, 3, 1); }
 
 TEST(MotionDisplay, CrankAndGearKeysAndTheirSteps) {
   struct Case {

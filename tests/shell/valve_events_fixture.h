@@ -17,8 +17,11 @@
 #include "graphics/glib4.h"
 #include "platform/backend/headless.h"
 #include "platform/graphics_device.h"
+#include "platform/format.h"
 #include "platform/platform.h"
 #include "shell/bound_model.h"
+#include "shell/plots.h"
+#include "shell/sweep.h"
 #include "shell/valve_events_menu.h"
 #include "toolkit/menu.h"
 #include "toolkit/mouse.h"
@@ -93,7 +96,7 @@ inline void FakeRevolution(shell::StepArray& CA, shell::StepArray& PP, shell::St
     PP[j] = FakePiston(a);
     VD[j] = FakeValve(a, g);
     plat::GotoXY(1, 1);
-    plat::Write(glib4::FormatFixed(100.0 * i / N, 4, 0) + "%");
+    plat::Write(plat::FormatFixed(100.0 * i / N, 4, 0) + "%");
   }
   Count = static_cast<std::int16_t>(N);
   E.PortSpacing = 3.0;

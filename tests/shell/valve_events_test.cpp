@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "shell/plots.h"
+#include "shell/sweep.h"
 #include "shell/valve_events_menu.h"
 #include "valve_events_fixture.h"
 

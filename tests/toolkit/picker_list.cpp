@@ -82,7 +82,10 @@ TEST_F(Picker, KeysAndClicks) {
       {{"key PgDn", "key Return"}, "f24.lo2"},               // entry 26
       {{"key PgDn", "key PgDn", "key Return"}, "f29.lo2"},  // past the last page: the last entry
       {{"key PgUp", "key Return"}, ""},                      // before the first: "-Cancel-"
-      {{"key Esc", "key a", "key Space", "key F1", "key Return"}, "f00.lo2"},  // only Return ends
+      {{"key a", "key Q", "key Space", "key F1", "key Return"}, "f00.lo2"},  // only Return ends
+      // Escape is "-Cancel-" wherever the highlight stands (the Return after it is not read)
+      {{"key Esc", "key Return"}, ""},
+      {{"key Down", "key End", "key Esc", "key Return"}, ""},
       {{"key Down", ClickAt("right", 40, 9)}, "f01.lo2"},  // the right button ends the pick
       {{ClickAt("left", 12, 7), "key Return"}, "f01.lo2"},  // entry 3
       {{ClickAt("left", 30, 5), "key Return"}, "f07.lo2"},  // second column: entry 9

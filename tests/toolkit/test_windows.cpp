@@ -61,6 +61,41 @@ TEST(Windows, NestedWindowsRestoreScreenConsoleCursorAndHeap) {
   EXPECT_EQ(plat::TextAttr(), Attr(colours.Fore, colours.Back));
 }
 
+TEST(Windows, ScopedWindowClosesOnEveryWayOutAndOnlyOnce) {
+  StartToolkit("");
+  FillPattern();
+  plat::GotoXY(7, 5);
+  const auto before = Snapshot();
+  const plat::HeapMark mark = plat::HeapMarkNow();
+  const windows::ColourSet colours = windows::Colours;
+  // Left by an early return from inside a loop.
+  auto early = [] {
+    for (int pass = 0; pass < 3; ++pass) {
+      windows::ScopedWindow w(10, 5, 40, 10, 2);
+      windows::WindTitle(w, "Scoped");
+      plat::Write("text");
+      if (pass == 1) return w->X2;
+    }
+    return int16_t{0};
+  };
+  EXPECT_EQ(early(), 50);
+  EXPECT_EQ(FirstDifference(Screen(), before), "");
+  EXPECT_EQ(plat::HeapMarkNow(), mark);
+  EXPECT_TRUE(SameSet(windows::Colours, colours));
+  EXPECT_EQ(plat::WhereX(), 7);
+  EXPECT_EQ(plat::WhereY(), 5);
+  {
+    // Closed early: the end of the scope does not close it a second time, so the colours set
+    // after the close stay.
+    windows::ScopedWindow w(10, 5, 40, 10, 2);
+    w.Close();
+    EXPECT_EQ(FirstDifference(Screen(), before), "");
+    plat::TextColor(12);
+  }
+  EXPECT_EQ(plat::TextAttr() & 0x0F, 12);
+  EXPECT_EQ(plat::HeapMarkNow(), mark);
+}
+
 TEST(Windows, FrameShadowAndClearedInnerArea) {
   StartToolkit("");
   FillPattern();

@@ -281,15 +281,21 @@ TEST_F(Transfer, RestoreReadsTheFirst556BytesOfALongerFile) {
   EXPECT_TRUE(Saved());
 }
 
-TEST_F(Transfer, RestoreOfAShortFileIsError100AndLeavesTheRecord) {
+TEST_F(Transfer, RestoreOfAShortFileIsError100AndLeavesTheRecordAndItsName) {
   WriteFile("short.lo2", PatternBytes(555, 9));
   RemoveDump("tk2_warn");
   RemoveDump("tk2_err");
-  Run({"key R", "dump tk2_warn", "key Space", "key Return", "dump tk2_err", "key Space", "key Q"},
-      "", false);
+  RemoveDump("tk2_after");
+  Run({"key R", "dump tk2_warn", "key Space", "key Return", "dump tk2_err", "key Space",
+       "dump tk2_after", "key Q"},
+      "prev.lo2", false);
   EXPECT_EQ(rec, Pattern(3));
   EXPECT_FALSE(Saved());
-  EXPECT_EQ(FileName(), "short.lo2");
+  // The model in memory is still the one of prev.lo2, and the menu says so.
+  EXPECT_EQ(FileName(), "prev.lo2");
+  const auto after = DumpRows("tk2_after");
+  ASSERT_EQ(after.size(), 25u);
+  EXPECT_EQ(ColumnOf(after[2], "File: prev.lo2"), 59) << after[2];
   const std::string warn = DumpText("tk2_warn");
   EXPECT_NE(warn.find("     WARNING! Current data not saved."), std::string::npos);
   EXPECT_NE(warn.find("Choose \"No Selection\" next window to quit RESTORE"), std::string::npos);
@@ -347,6 +353,13 @@ TEST_F(Transfer, EraseDeletesThePickedFileAndEmptiesTheName) {
   EXPECT_EQ(rows[2].find_first_not_of(' ', rows[2].find("File: ") + 6), rows[2].rfind("║"));
   // A cancelled erase deletes nothing and also leaves the name empty.
   Run({"key E", "key Home", "key Return", "key Q"}, "f.lo2", true);
+  EXPECT_TRUE(std::filesystem::exists("f.lo2"));
+  EXPECT_EQ(FileName(), "");
+  // Escape cancels as "-Cancel-" does, although the list opens on the first file: the Return
+  // after it opens the erase list again (the menu's highlight is on Erase) instead of erasing.
+  WriteFile("e.lo2", "1");
+  Run({"key E", "key Esc", "key Return", "key Esc", "key Q"}, "f.lo2", true);
+  EXPECT_TRUE(std::filesystem::exists("e.lo2"));
   EXPECT_TRUE(std::filesystem::exists("f.lo2"));
   EXPECT_EQ(FileName(), "");
 }

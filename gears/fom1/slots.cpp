@@ -1,0 +1,17 @@
+// The data file slots of the model: the parameter table's slots and the graph range in slots
+// 18 to 22, read only when slot 14 holds its mark (below 0.001). The direction of running is
+// not stored: it follows from the eccentric angle.
+#include "gears/common/params.h"
+#include "gears/fom1/fom1.h"
+
+namespace fom1 {
+
+void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status) {
+  gearcommon::PackLayout(Layout(), S.Mdl.Common.Description, Rec, Status);
+}
+
+gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec) {
+  return gearcommon::UnpackLayout(Layout(), Rec, S.Mdl.Common);
+}
+
+}  // namespace fom1
