@@ -55,6 +55,37 @@ TEST_F(Dun2Run, AFamilyLeavesTheCurrentGearsDirection) {
   EXPECT_EQ(DumpText("before"), DumpText("after"));
 }
 
+// The rows of a family listing that start with the gear.
+std::vector<std::string> RowsOf(const std::vector<std::string>& Rows, const std::string& Gear) {
+  std::vector<std::string> Found;
+  for (const std::string& R : Rows)
+    if (R.find("║" + Gear + " ") != std::string::npos) Found.push_back(R);
+  return Found;
+}
+
+TEST_F(Dun2Run, AFamilyOfBothDirectionsKeepsEachGearsPistonTravel) {
+  // With the wheel lifted the piston's travel differs between the two directions: a family
+  // from -1 to 1 lists the gear -1 as a family of -1 alone does.
+  auto Family = [](const char* Min, const char* Max, const char* Dump) {
+    return std::vector<std::string>{"keys f", "keys " + std::string(Min), "key Return",
+                                    "key Down", "keys " + std::string(Max), "key Return",
+                                    "key Down", "keys 2", "key Return", "key Esc", "keys y",
+                                    "keys l", "dump " + std::string(Dump), "key Esc", "keys q"};
+  };
+  std::vector<std::string> s = {"keys e", "keys m", "key Down", "key Down", "key Down",
+                                "keys 0.2", "key Return", "key Esc", "key Esc", "keys v"};
+  for (const auto& Part : {Family("-1", "1", "both"), Family("-1", "-1", "backward")})
+    s.insert(s.end(), Part.begin(), Part.end());
+  s.insert(s.end(), {"keys q", "keys q"});
+  const RunResult r = Run(Steps(s));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> Both = RowsOf(Dump("both"), "-1.00");
+  const std::vector<std::string> Backward = RowsOf(Dump("backward"), "-1.00");
+  ASSERT_EQ(Both.size(), 1u) << DumpText("both");
+  ASSERT_EQ(Backward.size(), 2u) << DumpText("backward");
+  EXPECT_EQ(Both[0], Backward[0]);
+}
+
 TEST_F(Dun2Run, AModelFileOfRandomBytes) {
   std::mt19937 Gen(5);
   std::string Junk(556, '\0');
