@@ -6,6 +6,11 @@
 
 namespace gearcommon {
 
+inline constexpr CurrentRow GearRow(int Dec) {
+  return {"Set the expansion gear:", "Gear               ", CurrentVar::Gear, Dec};
+}
+inline constexpr CurrentRow kForwardRow{"Set the direction of running:", "Forward?  +/-=Y/N  ",
+                                        CurrentVar::Forward, 1};
 inline constexpr CurrentRow kCrankAngleRow{"Set crank angle for static display:",
                                            "CrankAngle         ", CurrentVar::CrankAngle, 1};
 inline constexpr CurrentRow kSolutionStepsRow{"Set the solution resolution:",

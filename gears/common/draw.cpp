@@ -42,6 +42,17 @@ void LabelPt(const geom::Point& Pt, const char* Letter) {
   glib4::GText(Letter);
 }
 
+void LabelPts(std::initializer_list<std::pair<geom::Point, const char*>> Joints) {
+  for (const auto& [P, Letter] : Joints) LabelPt(P, Letter);
+}
+
+void AxesAndDescription(int DescriptionX, const std::string& Description) {
+  glib4::SetPen(1);
+  glib4::DrawAxis(false, "");
+  glib4::DrawAxis(true, "");
+  DrawDescription(DescriptionX, Description);
+}
+
 void DrawDescription(int X, const std::string& Description) {
   glib4::MovePage(static_cast<std::uint16_t>(X), 100);
   glib4::PMoveRel(0, static_cast<std::int16_t>(glib4::TextH(Description) - 1));

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "gears/common/common_model.h"
 #include "gears/common/valve_strip.h"
@@ -25,9 +26,14 @@ void CirclePt(const geom::Point& Pt, double Radius);
 void Polyline(std::initializer_list<geom::Point> Pts);
 // One joint's letter written where the text stands at the world point.
 void LabelPt(const geom::Point& Pt, const char* Letter);
+// LabelPt for each joint in turn.
+void LabelPts(std::initializer_list<std::pair<geom::Point, const char*>> Joints);
 
 // The description at page (X, 100), moved down so that its top row is the page's top pixel
 // row (inside the page rather than cut off above it); the pen then goes to page (0, 0).
 void DrawDescription(int X, const std::string& Description);
+// Pen 1, the x and then the y axis of the current frame with empty titles, then the
+// description at page (DescriptionX, 100) as DrawDescription writes it.
+void AxesAndDescription(int DescriptionX, const std::string& Description);
 
 }  // namespace gearcommon

@@ -104,12 +104,14 @@ struct ModelSpec {
   void (*TransferData)() = nullptr;
 };
 
-// What every model's header declares in its namespace: its own operations, its spec and the
+// What every model's header declares in its namespace: its own operations (PistonPercent:
+// the piston displacement of the last solution in per cent of stroke), its spec and the
 // operations table built from it.
 #define VALVEGEAR_MODEL_OPERATIONS                                                      \
   void ExampleData();                                                                  \
   gearcommon::SetupReport SetupGear();                                                 \
   void CalcGear(double CrankAngle, double Gear);                                       \
+  double PistonPercent();                                                              \
   void DrawGear();                                                                     \
   void AnnotateGear();                                                                 \
   void EditMain();                                                                     \
@@ -126,6 +128,25 @@ struct ModelSpec {
   .CalcGear = CalcGear, .PistonPercent = PistonPercent, .DrawGear = DrawGear,            \
   .AnnotateGear = AnnotateGear, .EditMain = EditMain, .EditGeometry = EditGeometry,      \
   .PackRecord = PackRecord, .UnpackRecord = UnpackRecord
+
+// Defines the model's Spec() from the entries given (a ModelSpec's designated initialisers)
+// and Model(), the operations table the common core builds from it.
+#define VALVEGEAR_DEFINE_MODEL(...)                                 \
+  const gearcommon::ModelSpec& Spec() {                             \
+    static const gearcommon::ModelSpec Defined{__VA_ARGS__};        \
+    return Defined;                                                 \
+  }                                                                 \
+  const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+
+// Defines PackRecord and UnpackRecord of a model whose record is its parameter table's
+// layout alone (Layout()), read without a test and without deriving anything.
+#define VALVEGEAR_RECORD_FROM_LAYOUT()                                                    \
+  void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status) {     \
+    gearcommon::PackLayout(Layout(), S.Mdl.Common.Description, Rec, Status);              \
+  }                                                                                       \
+  gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec) {        \
+    return gearcommon::UnpackLayout(Layout(), Rec, S.Mdl.Common);                         \
+  }
 
 // The two forms of the sweep's piston position: from the gudgeon's x against its position at
 // crank angle 0 (O, or G0) and the stroke, or the crank radius AC.

@@ -16,7 +16,7 @@
 
 #include "gears/common/common_model.h"
 #include "gears/common/model_spec.h"
-#include "gears/common/own_operations.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
@@ -70,7 +70,7 @@ bool RunsForward();
 // direction, laps and the advice on the eccentric angle; writes nothing), CalcGear (the gear
 // is not used), DrawGear, AnnotateGear, EditMain, EditGeometry, PackRecord, UnpackRecord,
 // Spec and Model.
-GEARCOMMON_DECLARE_OWN_OPERATIONS();
+VALVEGEAR_MODEL_OPERATIONS
 
 // The set-up's report in its "Initialisation" window, waiting for a key or a click.
 void ShowSetup(const gearcommon::SetupReport& Report);

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "gears/common/gear_model.h"
-#include "gears/common/own_operations.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/working_range.h"
 #include "gears/fom1/fom1.h"
 
@@ -35,27 +35,17 @@ void ExampleData() {
 }
 
 // The piston's travel of the last solution, in per cent of the stroke, from O.
-static double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
-}
 
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M{
-      .Facts = {"fom1", "Simple Eccentric Valve Gear Model [Fom1]", ".lo3", 2.5, "fom1.txt",
-                kModelNumber},
-      .Common = &S.Mdl.Common,
-      .ResetState = [] { S = State{}; },
-      GEARCOMMON_OWN_OPERATIONS,
-      // No gear; the start-up's set-up opens and closes its window at once.
-      .Startup = {.StartGear = 0.0, .QuietFirstSetup = true},
-      .OtherFooter = gearcommon::EditOtherFooter::Esc,
-      // Its set-up window waits for a key; its direction follows from the eccentric.
-      .ShowSetup = ShowSetup,
-      .RunsForward = RunsForward,
-  };
-  return M;
-}
-
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+VALVEGEAR_DEFINE_MODEL(
+    .Facts = {"fom1", "Simple Eccentric Valve Gear Model [Fom1]", ".lo3", 2.5, "fom1.txt",
+              kModelNumber},
+    .Common = &S.Mdl.Common,
+    VALVEGEAR_OWN_OPERATIONS,
+    // No gear; the start-up's set-up opens and closes its window at once.
+    .Startup = {.StartGear = 0.0, .QuietFirstSetup = true},
+    .OtherFooter = gearcommon::EditOtherFooter::Esc,
+    // Its set-up window waits for a key; its direction follows from the eccentric.
+    .ShowSetup = ShowSetup,
+    .RunsForward = RunsForward)
 
 }  // namespace fom1

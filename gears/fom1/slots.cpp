@@ -6,12 +6,6 @@
 
 namespace fom1 {
 
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status) {
-  gearcommon::PackLayout(Layout(), S.Mdl.Common.Description, Rec, Status);
-}
-
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec) {
-  return gearcommon::UnpackLayout(Layout(), Rec, S.Mdl.Common);
-}
+VALVEGEAR_RECORD_FROM_LAYOUT()
 
 }  // namespace fom1

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "gears/common/gear_model.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/working_range.h"
 #include "gears/gox1/gox1.h"
 
@@ -41,26 +42,12 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-namespace {
-
-double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
-}
-
-}  // namespace
-
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M{
-      .Facts = {"gox1", "Hackworth Valve Gear Model [Gox1]", ".lo8", 1.1, "gox1.txt",
-                kModelNumber},
-      .Common = &S.Mdl.Common,
-      VALVEGEAR_OWN_OPERATIONS,
-      .Startup = gearcommon::kPlainStartup,
-      .OtherFooter = gearcommon::EditOtherFooter::Esc,
-  };
-  return M;
-}
-
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+VALVEGEAR_DEFINE_MODEL(
+    .Facts = {"gox1", "Hackworth Valve Gear Model [Gox1]", ".lo8", 1.1, "gox1.txt",
+              kModelNumber},
+    .Common = &S.Mdl.Common,
+    VALVEGEAR_OWN_OPERATIONS,
+    .Startup = gearcommon::kPlainStartup,
+    .OtherFooter = gearcommon::EditOtherFooter::Esc)
 
 }  // namespace gox1

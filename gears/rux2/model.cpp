@@ -1,5 +1,6 @@
 // Module state, example model, and what the model states about itself.
 #include "gears/common/gear_model.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/working_range.h"
 #include "gears/rux2/rux2.h"
 
@@ -50,26 +51,12 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-namespace {
-
-double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
-}
-
-}  // namespace
-
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M{
-      .Facts = {"rux2", "Walschaerts Valve Gear Model [Rux2]", ".lo2", 1.5, "rux2.txt",
-                kModelNumber},
-      .Common = &S.Mdl.Common,
-      VALVEGEAR_OWN_OPERATIONS,
-      .Startup = gearcommon::kAutoSettingStartup,
-      .OtherFooter = gearcommon::EditOtherFooter::Esc,
-  };
-  return M;
-}
-
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+VALVEGEAR_DEFINE_MODEL(
+    .Facts = {"rux2", "Walschaerts Valve Gear Model [Rux2]", ".lo2", 1.5, "rux2.txt",
+              kModelNumber},
+    .Common = &S.Mdl.Common,
+    VALVEGEAR_OWN_OPERATIONS,
+    .Startup = gearcommon::kAutoSettingStartup,
+    .OtherFooter = gearcommon::EditOtherFooter::Esc)
 
 }  // namespace rux2

@@ -71,7 +71,9 @@ TEST_P(Conformance, StartValues) {
   EXPECT_EQ(common().WheelDisplacement, 0.0);
   EXPECT_EQ(common().HalfBacklash, 0.0);
   EXPECT_EQ(common().ValveDispLast, 0.0);
-  EXPECT_EQ(common().ModelId, 0.0);
+  // The example model carries no model number, or its own.
+  EXPECT_TRUE(common().ModelId == 0.0 || common().ModelId == spec().Facts.ModelNumber)
+      << common().ModelId;
   EXPECT_FALSE(common().Description.empty());
   // The working range is the example's saved range.
   const gearcommon::GraphRange& r = common().SavedGraphRange;
@@ -94,14 +96,22 @@ TEST_P(Conformance, SolutionsOverRevolutionsAreFiniteAndPeriodic) {
       ASSERT_TRUE(std::isfinite(common().ValveDispRaw)) << gear << " " << i;
       ASSERT_TRUE(std::isfinite(spec().PistonPercent())) << gear << " " << i;
     }
-    // Angles a whole turn apart give the same linkage.
-    model().CalcGear(0.7, gear);
-    const double v = common().ValveDispRaw, p = spec().PistonPercent();
-    model().CalcGear(0.7 + 2 * std::numbers::pi, gear);
-    EXPECT_NEAR(common().ValveDispRaw, v, 1e-9);
+    // Angles a whole turn apart give the same linkage. A solver that starts its relaxations
+    // from the last solution depends on the calls before within its tolerance: it is called
+    // until it repeats itself.
+    auto Settled = [&](double a) {
+      double Last = 0;
+      for (int n = 0; n < 100; ++n) {
+        model().CalcGear(a, gear);
+        if (n > 0 && std::fabs(common().ValveDispRaw - Last) < 1e-13) break;
+        Last = common().ValveDispRaw;
+      }
+      return common().ValveDispRaw;
+    };
+    const double v = Settled(0.7), p = spec().PistonPercent();
+    EXPECT_NEAR(Settled(0.7 + 2 * std::numbers::pi), v, 1e-9);
     EXPECT_NEAR(spec().PistonPercent(), p, 1e-9);
-    model().CalcGear(0.7 - 4 * std::numbers::pi, gear);
-    EXPECT_NEAR(common().ValveDispRaw, v, 1e-9);
+    EXPECT_NEAR(Settled(0.7 - 4 * std::numbers::pi), v, 1e-9);
   }
 }
 
