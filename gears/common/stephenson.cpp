@@ -11,11 +11,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// P + R(cos t, sin t).
-Point Polar(const Point& P, double R, double t) {
-  return Pt(P.X + R * std::cos(t), P.Y + R * std::sin(t));
-}
-
 }  // namespace
 
 void SetupStephensonLink(const StephensonDims& D, double WheelLift, double WheelDisplacement,

@@ -39,10 +39,7 @@ void DrawStephensonLink(const CommonModel& C, const StephensonDims& D,
 
 void FinishStephensonDrawing(const CommonModel& C, const geom::Point& Vref) {
   glib4::PlotW(Vref.X, Vref.Y);
-  glib4::SetPen(1);
-  glib4::DrawAxis(false, "");
-  glib4::DrawAxis(true, "");
-  DrawDescription(0, C.Description);
+  AxesAndDescription(0, C.Description);
 }
 
 void AnnotateStephenson(const StephensonDims& D, const StephensonLink& W,

@@ -114,13 +114,6 @@ void ShowStephensonSetup(const SetupReport&) {
   windows::WindClose(W);
 }
 
-ModelSpec StephensonSpec(ModelSpec Own) {
-  Own.Startup = kPlainStartup;
-  Own.OtherFooter = EditOtherFooter::Esc;
-  Own.ShowSetup = ShowStephensonSetup;
-  return Own;
-}
-
 double StephensonPistonPercent(const StephensonLink& W, const StephensonDims& D) {
   return PistonPercentOForm(W.G.X, W.O.X, D.PistStroke);
 }

@@ -51,10 +51,6 @@ void EditStephensonCurrentVariables(CommonModel& C, bool WithDirection);
 // The set-up's "Initialisation" window: opened and closed again, with nothing in it.
 void ShowStephensonSetup(const SetupReport& Report);
 
-// A Stephenson model's spec: its own entries, with the plain start-up, the "Hit ESC to
-// exit..." footer of Edit Other and the "Initialisation" window for its set-up.
-ModelSpec StephensonSpec(ModelSpec Own);
-
 // The sweep's piston position of the link motion's last solution (O form).
 double StephensonPistonPercent(const StephensonLink& W, const StephensonDims& D);
 

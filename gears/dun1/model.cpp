@@ -41,18 +41,12 @@ namespace {
 constexpr gearcommon::ProgramFacts kFacts{"dun1", "Stephensons Valve Gear Model [Dun1]",
                                           ".lo4", 2.5, "dun1.txt", kModelNumber};
 
-double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
-
 }  // namespace
 
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M = gearcommon::StephensonSpec(
-      {.Facts = kFacts,
-       .Common = &S.Mdl.Common,
-       VALVEGEAR_OWN_OPERATIONS});
-  return M;
-}
+double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
 
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+// The plain start-up and the "Hit ESC to exit..." footer of Edit Other are the defaults.
+VALVEGEAR_DEFINE_MODEL(.Facts = kFacts, .Common = &S.Mdl.Common, VALVEGEAR_OWN_OPERATIONS,
+                       .ShowSetup = gearcommon::ShowStephensonSetup)
 
 }  // namespace dun1

@@ -45,8 +45,6 @@ gearcommon::SetupReport SetupGear() {
 
 namespace {
 
-double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
-
 // The sweep and the animation run the way the current gear gives, whatever gear the last
 // set-up saw (the gear family and the motion display change the gear without one).
 bool RunsForward() {
@@ -58,14 +56,10 @@ constexpr gearcommon::ProgramFacts kFacts{"dun2", "Stephensons Valve Gear Model 
 
 }  // namespace
 
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M = gearcommon::StephensonSpec(
-      {.Facts = kFacts,
-       .Common = &S.Mdl.Common,
-       VALVEGEAR_OWN_OPERATIONS, .RunsForward = RunsForward});
-  return M;
-}
+double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
 
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+// The plain start-up and the "Hit ESC to exit..." footer of Edit Other are the defaults.
+VALVEGEAR_DEFINE_MODEL(.Facts = kFacts, .Common = &S.Mdl.Common, VALVEGEAR_OWN_OPERATIONS,
+                       .ShowSetup = gearcommon::ShowStephensonSetup, .RunsForward = RunsForward)
 
 }  // namespace dun2
