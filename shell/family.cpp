@@ -23,8 +23,9 @@ namespace {
 const char* const kFamilyItems = " ^Ind Diag | ^Events | V^Gear | ^List | ^Quit ";
 
 // The family being worked on, all in one place: the sheet's values, the curve count and the
-// heap blocks with one pressure pair and one record per family gear (entry k - 1 belongs to
-// family gear k). PistonPercent is the one revolution all family gears share.
+// heap blocks with one pressure pair, one record and one revolution of piston positions per
+// family gear (entry k - 1 belongs to family gear k): the piston's travel depends on the
+// direction the gear runs in.
 struct FamilyState {
   double MinGear = 0.1;
   double MaxGear = 1.0;
@@ -34,11 +35,11 @@ struct FamilyState {
   StepArray* TopPressures = nullptr;
   StepArray* BotPressures = nullptr;
   EventRecord* Events = nullptr;
-  const StepArray* PistonPercent = nullptr;
+  StepArray* Pistons = nullptr;
 };
 FamilyState Fam;
 
-// The three heap blocks, reserved for the life of one gear family and released on every way
+// The four heap blocks, reserved for the life of one gear family and released on every way
 // out of it (the release also gives back whatever was taken above them).
 class FamilyBlocks {
  public:
@@ -46,14 +47,17 @@ class FamilyBlocks {
     void* top = plat::HeapTake(kMaxCurves * sizeof(StepArray));
     void* bot = top ? plat::HeapTake(kMaxCurves * sizeof(StepArray)) : nullptr;
     void* ev = bot ? plat::HeapTake(kMaxCurves * sizeof(EventRecord)) : nullptr;
-    if (ev == nullptr) {
+    void* pis = ev ? plat::HeapTake(kMaxCurves * sizeof(StepArray)) : nullptr;
+    if (pis == nullptr) {
       plat::HeapRelease(Mark);
       return;
     }
     Fam.TopPressures = static_cast<StepArray*>(top);
     Fam.BotPressures = static_cast<StepArray*>(bot);
     Fam.Events = static_cast<EventRecord*>(ev);
+    Fam.Pistons = static_cast<StepArray*>(pis);
     for (int k = 0; k < kMaxCurves; ++k) {
+      new (&Fam.Pistons[k]) StepArray{};
       new (&Fam.TopPressures[k]) StepArray{};
       new (&Fam.BotPressures[k]) StepArray{};
       new (&Fam.Events[k]) EventRecord{};
@@ -62,12 +66,12 @@ class FamilyBlocks {
   ~FamilyBlocks() {
     Fam.TopPressures = Fam.BotPressures = nullptr;
     Fam.Events = nullptr;
-    Fam.PistonPercent = nullptr;
+    Fam.Pistons = nullptr;
     plat::HeapRelease(Mark);
   }
   FamilyBlocks(const FamilyBlocks&) = delete;
   FamilyBlocks& operator=(const FamilyBlocks&) = delete;
-  bool Taken() const { return Fam.Events != nullptr; }
+  bool Taken() const { return Fam.Pistons != nullptr; }
 
  private:
   plat::HeapMark Mark;
@@ -127,13 +131,14 @@ void CalcFamily(StepArray& CrankAngles, StepArray& PistonPercent, StepArray& Val
     Model.SetupGear();
     Fam.N = CalcGearRevolution(CrankAngles, PistonPercent, ValveDisps, Fam.TopPressures[k - 1],
                                Fam.BotPressures[k - 1], Fam.Events[k - 1]);
+    Fam.Pistons[k - 1] = PistonPercent;
   }
 }
 
 // Piston position of an event of family gear k on the event plot and in the table: the
 // bottom end's events are measured from the bottom end.
-double EventX(int Step, bool Bottom) {
-  const double p = (*Fam.PistonPercent)[Step];
+double EventX(int k, int Step, bool Bottom) {
+  const double p = Fam.Pistons[k - 1][Step];
   return Bottom ? 100.0 - p : p;
 }
 
@@ -178,7 +183,7 @@ void PlotEventFamily() {
         joined = false;
         continue;
       }
-      const double x = EventX(E.*c.Event, c.Bottom);
+      const double x = EventX(k, E.*c.Event, c.Bottom);
       if (joined) {
         glib4::LineW(x, Gear(k));
       } else {
@@ -199,7 +204,7 @@ void ListEventFamily() {
   plat::WriteLn("Gear    StmOn          StmOff          ExOn          ExhOff");
   plat::WriteLn("      Top    Bot     Top    Bot     Top    Bot     Top    Bot");
   for (int k = 1; k <= Fam.n; ++k)
-    plat::WriteLn(FamilyListRow(Gear(k), Fam.Events[k - 1], *Fam.PistonPercent, Fam.N));
+    plat::WriteLn(FamilyListRow(Gear(k), Fam.Events[k - 1], Fam.Pistons[k - 1], Fam.N));
   windows::WaitKeyOrClick();
 }
 
@@ -211,7 +216,7 @@ void FamilyIndicatorDiagrams() {
   glib4::GText(" to ");
   glib4::GReal(Fam.MaxGear, 4, 1);
   for (int k = 1; k <= Fam.n; ++k)
-    PlotIndicatorDiagram(*Fam.PistonPercent, Fam.TopPressures[k - 1], Fam.BotPressures[k - 1],
+    PlotIndicatorDiagram(Fam.Pistons[k - 1], Fam.TopPressures[k - 1], Fam.BotPressures[k - 1],
                          Fam.Events[k - 1], Fam.N, k == Fam.n, false);
   glib4::CloseGraphics();
 }
@@ -283,7 +288,6 @@ void GearFamily() {
   if (AskAbort()) return;  // Gear has not changed; the blocks go back with Blocks
 
   StepArray CrankAngles{}, PistonPercent{}, ValveDisps{};
-  Fam.PistonPercent = &PistonPercent;
   CalcFamily(CrankAngles, PistonPercent, ValveDisps);
 
   windows::ScopedWindow MenuWin(5, 7, 70, 0, 5);

@@ -1,0 +1,68 @@
+// The Stephenson link motion both Stephenson gear models share: crank and gudgeon, the two
+// eccentrics, the lifting arm and the expansion link hung from it, settled by the link
+// relaxation. What drives the valve from the die block is each model's own. Pure: no screen,
+// no state.
+#pragma once
+
+#include "graphics/geometry.h"
+
+namespace gearcommon {
+
+// The stored dimensions of the link motion (lengths in the user's unit; EccentricAngle in
+// degrees; the two lifting-arm angles in radians). T = (ValveRodHangX, ValveRodHangY) is the
+// fixed pivot of the valve drive, ValveRodHang its first arm.
+struct StephensonDims {
+  double PistStroke = 0;          // the crank radius is half of it
+  double ConRod = 0;
+  double EccentricThrow = 0;      // radius of both eccentric centres about the axle
+  double EccentricRodLength = 0;  // both eccentric rods
+  double EccentricAngle = 0;      // degrees from the crank: E clockwise, J counter-clockwise
+  double elEccRodX = 0;           // link frame: the rod pins F (y) and K (-y)
+  double elEccRodY = 0;
+  double elHangX = 0;             // link frame: the lifting-link eye M
+  double elHangY = 0;
+  double RevShX = 0;              // reversing shaft R, fixed
+  double RevShY = 0;
+  double MaxelLiftArmAng = 0;     // radians of arm turn per unit of gear
+  double MidelLiftArmAng = 0;     // radians: arm direction at mid gear
+  double elLiftArm = 0;           // arm R-L
+  double elHanger = 0;            // lifting link L-M
+  double elRadius = 0;            // slot arc about the link frame's origin
+  double elChord = 0;             // length of the drawn slot along the arc
+  double ValveRodHangX = 0;       // pivot T, fixed
+  double ValveRodHangY = 0;
+  double ValveRodHang = 0;
+};
+
+// The set-up and the link motion of the last solution.
+struct StephensonLink {
+  geom::Point O, A;               // origin; axle (set-up)
+  geom::Point C, G, E, J, L, M, F, K;
+  double LiftArmAng = 0;          // radians: direction of R-L
+  double LinkRot = 0;             // radians: turn of the link about M
+  double SolveTol = 0;            // PistStroke/1000
+  double MarkSize = 0;            // PistStroke/2: unit of the drawn pin circles
+  geom::Circle LinkArc;           // the slot arc in the world
+  geom::Matrix LinkMat;           // link frame to world
+};
+
+// The relaxation stops after this many passes, closed or not; what the last pass gave stands.
+inline constexpr int kLinkRelaxationPasses = 11;
+
+// O, the axle (moved by the wheel), the tolerance and the pin unit.
+void SetupStephensonLink(const StephensonDims& D, double WheelLift, double WheelDisplacement,
+                         StephensonLink& W);
+
+// The crank, gudgeon, eccentrics, lifting arm and link at crank angle a (radians) and gear g,
+// into W. Passes: the relaxation passes taken. False when the crank cannot reach the piston
+// line, a divisor of the relaxation is 0 or a value is not finite.
+bool SolveStephensonLink(const StephensonDims& D, double a, double g, StephensonLink& W,
+                         int& Passes);
+
+// The direction of running that follows from the gear: forward at mid gear, and forward on
+// the side of the gear that the admission gives (outside admission: gear 0 or more).
+inline bool StephensonRunsForward(double Gear, double InsideAdm) {
+  return (InsideAdm >= 0 && Gear <= 0) || (InsideAdm < 0 && Gear >= 0);
+}
+
+}  // namespace gearcommon
