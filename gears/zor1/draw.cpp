@@ -1,7 +1,5 @@
 // Drawing and lettering of the last solution: the valve strip, then the mechanism with the
 // expansion-link slot as an arc about its centre.
-#include <utility>
-
 #include "gears/common/draw.h"
 #include "gears/common/solve.h"
 #include "gears/common/working_range.h"
@@ -9,6 +7,31 @@
 #include "graphics/glib4.h"
 
 namespace zor1 {
+
+namespace {
+
+// The pin circles in the order they are drawn, each in crank radii.
+struct Pin {
+  Point RunTime::*Joint;
+  double Size;
+};
+constexpr Pin kPins[] = {{&RunTime::A, 0.3},  {&RunTime::C, 0.15}, {&RunTime::X, 0.1},
+                         {&RunTime::G, 0.2},  {&RunTime::V, 0.1},  {&RunTime::B, 0.1},
+                         {&RunTime::U, 0.1},  {&RunTime::S, 0.1},  {&RunTime::W, 0.1},
+                         {&RunTime::L, 0.1},  {&RunTime::K, 0.1}};
+
+// The joint letters in the order they are written (O and the slot middle carry none).
+struct Letter {
+  Point RunTime::*Joint;
+  const char* Text;
+};
+constexpr Letter kLetters[] = {
+    {&RunTime::G, "G"}, {&RunTime::C, "C"}, {&RunTime::A, "A"}, {&RunTime::E, "E"},
+    {&RunTime::R, "R"}, {&RunTime::V, "V"}, {&RunTime::B, "B"}, {&RunTime::X, "X"},
+    {&RunTime::T, "T"}, {&RunTime::U, "U"}, {&RunTime::W, "W"}, {&RunTime::S, "S"},
+    {&RunTime::L, "L"}, {&RunTime::K, "K"}};
+
+}  // namespace
 
 void DrawGear() {
   const ModelBlock& m = S.Mdl;
@@ -36,11 +59,8 @@ void DrawGear() {
   glib4::ArcW(r.E.X, r.E.Y, m.BV, p + h, p - h);
 
   glib4::SetPen(1);
-  for (const auto& [P, Size] :
-       {std::pair{r.A, 0.3}, {r.C, 0.15}, {r.X, 0.1}, {r.G, 0.2}, {r.V, 0.1}, {r.B, 0.1},
-        {r.U, 0.1}, {r.S, 0.1}, {r.W, 0.1}, {r.L, 0.1}, {r.K, 0.1}})
-    gearcommon::CirclePt(P, Size * r.MarkSize);
-  for (const Point& P : {r.A, r.R, r.T}) glib4::CrossW(P.X, P.Y, 1);
+  for (const Pin& P : kPins) gearcommon::CirclePt(r.*P.Joint, P.Size * r.MarkSize);
+  for (const Point& F : {r.A, r.R, r.T}) glib4::CrossW(F.X, F.Y, 1);  // the fixed points
   glib4::SetPen(1);
   glib4::DrawAxis(false, "");
   glib4::DrawAxis(true, "");
@@ -48,12 +68,7 @@ void DrawGear() {
 }
 
 void AnnotateGear() {
-  const RunTime& r = S.Rt;
-  for (const auto& [P, Letter] :
-       {std::pair{r.G, "G"}, {r.C, "C"}, {r.A, "A"}, {r.E, "E"}, {r.R, "R"}, {r.V, "V"},
-        {r.B, "B"}, {r.X, "X"}, {r.T, "T"}, {r.U, "U"}, {r.W, "W"}, {r.S, "S"}, {r.L, "L"},
-        {r.K, "K"}})
-    gearcommon::LabelPt(P, Letter);
+  for (const Letter& L : kLetters) gearcommon::LabelPt(S.Rt.*L.Joint, L.Text);
 }
 
 }  // namespace zor1

@@ -51,19 +51,14 @@ const Param kParams[] = {
     {.Field = &c.Forward, .Slot = 32},
 };
 
-// Slot 42 of a written file holds a filler; 43 to 49 stay zero.
+// Slot 42 of a written file holds a filler; 43 to 49 stay zero. No format mark: every slot
+// of the layout, the graph range of slots 33 to 37 included, is read from any file.
 const gearcommon::FixedSlot kFixed[] = {{42, kFiller}};
+const gearcommon::RecordLayout kLayout{kModelNumber, kParams, kFixed, 33};
 
 }  // namespace
 
 std::span<const Param> Params() { return kParams; }
-
-// No format mark: every slot of the layout, the graph range of slots 33 to 37 included, is
-// read from any file.
-const gearcommon::RecordLayout& Layout() {
-  static const gearcommon::RecordLayout L{
-      .ModelNumber = kModelNumber, .Params = kParams, .Fixed = kFixed, .GraphSlot = 33};
-  return L;
-}
+const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace zor1

@@ -19,14 +19,8 @@ const gearcommon::SheetText kGeometryTexts[] = {{1, "======== Valve geometry ===
 void EditMain() { gearcommon::EditMarshallCurrentVariables(S.Mdl.Common, kFooter); }
 
 void EditGeometry() {
-  gearcommon::EditParams({.X = 3,
-                          .Y = 0,
-                          .Width = 75,
-                          .Height = 18,
-                          .Title = "Edit Geometry",
-                          .Footer = kFooter,
-                          .Texts = kGeometryTexts},
-                         Params(), 'G');
+  static const gearcommon::SheetForm Form{3, 0, 75, 18, 6, "Edit Geometry", kFooter, kGeometryTexts};
+  gearcommon::EditParams(Form, Params(), 'G');
 }
 
 }  // namespace zor1

@@ -9,10 +9,12 @@ void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status
   gearcommon::PackLayout(Layout(), S.Mdl.Common.Description, Rec, Status);
 }
 
+// The plain slots and then the graph range (no format mark gates it).
 gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec) {
-  gearcommon::UnpackPlain(Layout(), Rec, S.Mdl.Common);
-  gearcommon::UnpackMarked(Layout(), Rec, S.Mdl.Common);
-  return {};
+  gearcommon::CommonModel& c = S.Mdl.Common;
+  gearcommon::UnpackPlain(Layout(), Rec, c);
+  gearcommon::UnpackMarked(Layout(), Rec, c);
+  return gearcommon::UnpackOutcome{};
 }
 
 }  // namespace zor1

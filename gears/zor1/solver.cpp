@@ -103,57 +103,56 @@ Outcome Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw, 
 }  // namespace
 
 gearcommon::SetupReport SetupGear() {
-  const ModelBlock& m = S.Mdl;
-  const gearcommon::CommonModel& c = m.Common;
   RunTime& r = S.Rt;
+  const ModelBlock& m = S.Mdl;
+  // The axle moves with the wheel; the pivots T and R stay with the frame, placed from where
+  // the axle stands without wheel movement.
+  const double dx = m.Common.WheelDisplacement, dy = m.Common.WheelLift;
   r.O = Pt(0, 0);
-  r.A = Pt(m.PistStroke / 2 + m.CG + c.WheelDisplacement, c.WheelLift);
-  r.R = Pt(r.A.X + m.ARx - c.WheelDisplacement, r.A.Y + m.ARy - c.WheelLift);
-  r.T = Pt(r.A.X + m.ATx - c.WheelDisplacement, r.A.Y + m.ATy - c.WheelLift);
+  r.A = Pt(m.PistStroke / 2 + m.CG + dx, dy);
+  const Point Frame = Pt(r.A.X - dx, r.A.Y - dy);
+  r.R = Pt(Frame.X + m.ARx, Frame.Y + m.ARy);
+  r.T = Pt(Frame.X + m.ATx, Frame.Y + m.ATy);
   r.MarkSize = m.PistStroke / 2;
-  r.CULen = std::sqrt((m.CX + m.UXx) * (m.CX + m.UXx) + m.UXy * m.UXy);
+  // The three rigid links as lengths and angles.
+  r.CULen = std::hypot(m.CX + m.UXx, m.UXy);
   r.CUAng = ArcTanXY(m.CX + m.UXx, m.UXy);
-  r.TSLen = std::sqrt((m.TU + m.STy) * (m.TU + m.STy) + m.STx * m.STx);
+  r.TSLen = std::hypot(m.TU + m.STy, m.STx);
   r.TSAng = ArcTanXY(m.TU + m.STy, m.STx);
-  r.SWLen = std::sqrt(m.SWx * m.SWx + m.SWy * m.SWy);
+  r.SWLen = std::hypot(m.SWx, m.SWy);
   r.SWAng = kPi - ArcTanXY(m.SWx, m.SWy);
-  r.ValveTol = c.PortWidth / 10;
+  r.ValveTol = m.Common.PortWidth / 10;
   return {};
 }
 
 void CalcGear(double CrankAngle, double Gear) {
-  gearcommon::CommonModel& c = S.Mdl.Common;
-  RunTime w = S.Rt;
+  RunTime Next = S.Rt;
   double Raw = 0;
   int Passes = 0;
-  const Outcome Result = Solve(S.Mdl, CrankAngle, Gear, w, Raw, Passes);
+  const Outcome Result = Solve(S.Mdl, CrankAngle, Gear, Next, Raw, Passes);
   if (Passes > 0) S.LastPasses = Passes;
+  gearcommon::CommonModel& c = S.Mdl.Common;
   c.SolutionFailed = Result != Outcome::Closed;
   c.FailureReport.clear();
   c.FailurePauseMs = 0;
-  switch (Result) {
-    case Outcome::Closed:
-      S.Rt = w;
-      c.ValveDispRaw = Raw;
-      c.ValveDisp = gearcommon::BacklashDeadBand(Raw, c.ValveDispLast, c.HalfBacklash);
-      c.ValveDispLast = c.ValveDisp;
-      return;
-    case Outcome::NoU:
-      // The crank and the gudgeon move on; the rest of the gear and the valve stay where
-      // the last solution that reached U put them.
-      S.Rt.K = w.K;
-      S.Rt.C = w.C;
-      S.Rt.G = w.G;
-      c.FailureReport.push_back(kNoU);
-      c.FailurePauseMs = kReportPauseMs;
-      return;
-    case Outcome::NotSettled:
-      c.FailureReport.push_back(kNoV);
-      c.FailurePauseMs = kReportPauseMs;
-      return;
-    case Outcome::Failed:
-      return;  // the last good solution stays in place
+  if (Result == Outcome::Closed) {
+    S.Rt = Next;
+    c.ValveDispRaw = Raw;
+    c.ValveDisp = gearcommon::BacklashDeadBand(Raw, c.ValveDispLast, c.HalfBacklash);
+    c.ValveDispLast = c.ValveDisp;
+  } else if (Result == Outcome::NoU) {
+    // The crank and the gudgeon move on; the rest of the gear and the valve stay where the
+    // last solution that reached U put them.
+    S.Rt.K = Next.K;
+    S.Rt.C = Next.C;
+    S.Rt.G = Next.G;
+    c.FailureReport.push_back(kNoU);
+    c.FailurePauseMs = kReportPauseMs;
+  } else if (Result == Outcome::NotSettled) {
+    c.FailureReport.push_back(kNoV);  // the last good solution stays in place
+    c.FailurePauseMs = kReportPauseMs;
   }
+  // Failed: the last good solution stays in place, without a report.
 }
 
 }  // namespace zor1

@@ -88,20 +88,20 @@ struct State {
 };
 extern State S;
 
+// model.cpp: the example model and what the model states about itself.
 void ExampleData();
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
-void DrawGear();
-void AnnotateGear();
-void EditMain();
-void EditGeometry();
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
-
-std::span<const gearcommon::Param> Params();
-const gearcommon::RecordLayout& Layout();
-
 const gearcommon::ModelSpec& Spec();
 const shell::GearModel& Model();
+// params.cpp: the parameter table and the record it lays out.
+std::span<const gearcommon::Param> Params();
+const gearcommon::RecordLayout& Layout();
+// solver.cpp, draw.cpp and sheets.cpp.
+gearcommon::SetupReport SetupGear();
+void CalcGear(double CrankAngle, double Gear);
+void DrawGear(), AnnotateGear();
+void EditMain(), EditGeometry();
+// slots.cpp
+void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
+gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
 
 }  // namespace zor1
