@@ -10,11 +10,11 @@ namespace zor1 {
 
 State S;
 
+// The example: every stored variable, then the description and the graph range.
 void ExampleData() {
-  constexpr double kPi = std::numbers::pi;
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;
-  c.Description = "Program Example";
+  constexpr double kPi = std::numbers::pi;
   for (const auto& [Field, Value] : {
            // The linkage.
            std::pair{&m.PistStroke, 30.0}, {&m.GVy, 38.0}, {&m.CG, 150.0}, {&m.ATx, -80.0},
@@ -30,6 +30,7 @@ void ExampleData() {
            {&c.Clearance, 10.0}, {&c.Gamma, 1.41}, {&c.InsideAdm, -1.0},
            {&c.MaxPlotPressure, 800.0}, {&c.Forward, 1.0}})
     *Field = Value;
+  c.Description = "Program Example";
   c.SavedGraphRange = {0.0, 180.0, -40.0, 110.0, 25.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "gears/common/backlash.h"
+#include "gears/common/polar.h"
 #include "gears/common/solve.h"
 #include "gears/zor1/zor1.h"
 
@@ -16,16 +17,12 @@ using gearcommon::Circ;
 using gearcommon::Ln;
 using gearcommon::MeetCircles;
 using gearcommon::MeetLineCircle;
+using gearcommon::Polar;
 using gearcommon::Pt;
 using geom::ArcTanXY;
 using geom::Distance;
 
 constexpr double kPi = std::numbers::pi;
-
-// P + r(cos t, sin t).
-Point Polar(const Point& P, double r, double t) {
-  return Pt(P.X + r * std::cos(t), P.Y + r * std::sin(t));
-}
 
 // The direction from P to Q.
 double Dir(const Point& P, const Point& Q) { return ArcTanXY(Q.X - P.X, Q.Y - P.Y); }
