@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "gears/common/backlash.h"
-#include "gears/common/polar.h"
 #include "gears/common/solve.h"
 #include "gears/zor1/zor1.h"
 
