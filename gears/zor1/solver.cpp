@@ -1,0 +1,154 @@
+// Set-up and linkage solution of the Baguley gear: the crank link, the combining lever and
+// the expansion link in closed form, the valve clevis by moving it along the valve line until
+// the radius rod has its length.
+#include <cmath>
+#include <numbers>
+
+#include "gears/common/backlash.h"
+#include "gears/common/solve.h"
+#include "gears/zor1/zor1.h"
+
+namespace zor1 {
+
+namespace {
+
+using gearcommon::Circ;
+using gearcommon::Ln;
+using gearcommon::MeetCircles;
+using gearcommon::MeetLineCircle;
+using gearcommon::Polar;
+using gearcommon::Pt;
+using geom::ArcTanXY;
+using geom::Distance;
+
+constexpr double kPi = std::numbers::pi;
+
+// The direction from P to Q.
+double Dir(const Point& P, const Point& Q) { return ArcTanXY(Q.X - P.X, Q.Y - P.Y); }
+
+// The nearer of two candidates to Ref, the first on a tie (the gudgeon's choice, the second
+// on a tie, is the common Nearer).
+const Point& NearerOrFirst(const Point& P1, const Point& P2, const Point& Ref) {
+  return Distance(P2, Ref) < Distance(P1, Ref) ? P2 : P1;
+}
+
+// The farther of two candidates from Ref, the first on a tie.
+const Point& FartherOrFirst(const Point& P1, const Point& P2, const Point& Ref) {
+  return Distance(P2, Ref) > Distance(P1, Ref) ? P2 : P1;
+}
+
+// How far a solution got.
+enum class Outcome {
+  Closed,         // every joint placed
+  NoU,            // the crank link cannot reach the combining lever: K, C and G are new
+  NotSettled,     // the valve clevis did not settle within kMaxClevisPasses passes
+  Failed,         // another intersection missing, or a value not finite
+};
+
+// Solves the linkage into w (the previous solution on entry). Raw is the valve displacement
+// before the dead band; Passes the valve-clevis passes taken.
+Outcome Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw, int& Passes) {
+  Passes = 0;
+  Point P1, P2;
+
+  // Lifting arm, crank pin, gudgeon on the piston line.
+  w.K = Polar(w.R, m.KR, g * m.FullLiftArmAngle + m.MidLiftArmAngle);
+  w.C = Polar(w.A, m.PistStroke / 2, a + kPi);
+  if (!MeetLineCircle(Circ(m.CG, w.C), Ln(w.O, w.A), P1, P2)) return Outcome::Failed;
+  w.G = gearcommon::Nearer(P1, P2, w.O);
+  if (!gearcommon::AllFinite({w.K, w.C, w.G})) return Outcome::Failed;
+
+  // The crank link meets the combining lever at U.
+  if (!MeetCircles(Circ(w.CULen, w.C), Circ(m.TU, w.T), P1, P2)) return Outcome::NoU;
+  w.U = NearerOrFirst(P1, P2, w.G);
+  w.X = Polar(w.C, m.CX, Dir(w.C, w.U) + w.CUAng);
+  w.S = Polar(w.U, w.TSLen, Dir(w.U, w.T) + w.TSAng);
+
+  // The expansion link: W where the link from X reaches it, then the slot centre.
+  if (!MeetCircles(Circ(w.SWLen, w.S), Circ(m.WX, w.X), P1, P2)) return Outcome::Failed;
+  w.W = FartherOrFirst(P1, P2, w.T);
+  w.E = Polar(w.S, m.ES, Dir(w.S, w.W) + w.SWAng);
+
+  // The valve clevis: start level with the slot centre on the valve line and move along it
+  // by the radius rod's excess length until that is below the tolerance.
+  Point v = Pt(w.E.X, m.GVy);
+  bool Settled = false;
+  while (!Settled && Passes < kMaxClevisPasses) {
+    ++Passes;
+    if (!MeetCircles(Circ(m.LV, v), Circ(m.KL, w.K), P1, P2)) return Outcome::Failed;
+    w.L = NearerOrFirst(P1, P2, w.T);
+    if (!MeetLineCircle(Circ(m.BV, w.E), Ln(w.L, v), P1, P2)) return Outcome::Failed;
+    w.B = NearerOrFirst(P1, P2, w.T);
+    const double d = Distance(w.B, v) - m.BV;
+    v.X = v.X + d;
+    Settled = std::fabs(d) < w.ValveTol;
+  }
+  if (!Settled) return Outcome::NotSettled;
+  w.V = v;
+
+  // The middle of the slot, on the line from S through E.
+  if (!MeetLineCircle(Circ(m.BV, w.E), Ln(w.S, w.E), P1, P2)) return Outcome::Failed;
+  w.SlotMid = NearerOrFirst(P1, P2, w.T);
+
+  Raw = w.V.X + m.AdjustValvePosition;
+  const bool Finite = std::isfinite(Raw) &&
+                      gearcommon::AllFinite({w.U, w.X, w.S, w.W, w.E, w.L, w.B, w.V, w.SlotMid});
+  return Finite ? Outcome::Closed : Outcome::Failed;
+}
+
+}  // namespace
+
+gearcommon::SetupReport SetupGear() {
+  RunTime& r = S.Rt;
+  const ModelBlock& m = S.Mdl;
+  // The axle moves with the wheel; the pivots T and R stay with the frame, placed from where
+  // the axle stands without wheel movement.
+  const double dx = m.Common.WheelDisplacement, dy = m.Common.WheelLift;
+  r.O = Pt(0, 0);
+  r.A = Pt(m.PistStroke / 2 + m.CG + dx, dy);
+  const Point Frame = Pt(r.A.X - dx, r.A.Y - dy);
+  r.R = Pt(Frame.X + m.ARx, Frame.Y + m.ARy);
+  r.T = Pt(Frame.X + m.ATx, Frame.Y + m.ATy);
+  r.MarkSize = m.PistStroke / 2;
+  // The three rigid links as lengths and angles.
+  r.CULen = std::hypot(m.CX + m.UXx, m.UXy);
+  r.CUAng = ArcTanXY(m.CX + m.UXx, m.UXy);
+  r.TSLen = std::hypot(m.TU + m.STy, m.STx);
+  r.TSAng = ArcTanXY(m.TU + m.STy, m.STx);
+  r.SWLen = std::hypot(m.SWx, m.SWy);
+  r.SWAng = kPi - ArcTanXY(m.SWx, m.SWy);
+  r.ValveTol = m.Common.PortWidth / 10;
+  return {};
+}
+
+void CalcGear(double CrankAngle, double Gear) {
+  RunTime Next = S.Rt;
+  double Raw = 0;
+  int Passes = 0;
+  const Outcome Result = Solve(S.Mdl, CrankAngle, Gear, Next, Raw, Passes);
+  if (Passes > 0) S.LastPasses = Passes;
+  gearcommon::CommonModel& c = S.Mdl.Common;
+  c.SolutionFailed = Result != Outcome::Closed;
+  c.FailureReport.clear();
+  c.FailurePauseMs = 0;
+  if (Result == Outcome::Closed) {
+    S.Rt = Next;
+    c.ValveDispRaw = Raw;
+    c.ValveDisp = gearcommon::BacklashDeadBand(Raw, c.ValveDispLast, c.HalfBacklash);
+    c.ValveDispLast = c.ValveDisp;
+  } else if (Result == Outcome::NoU) {
+    // The crank and the gudgeon move on; the rest of the gear and the valve stay where the
+    // last solution that reached U put them.
+    S.Rt.K = Next.K;
+    S.Rt.C = Next.C;
+    S.Rt.G = Next.G;
+    c.FailureReport.push_back(kNoU);
+    c.FailurePauseMs = kReportPauseMs;
+  } else if (Result == Outcome::NotSettled) {
+    c.FailureReport.push_back(kNoV);  // the last good solution stays in place
+    c.FailurePauseMs = kReportPauseMs;
+  }
+  // Failed: the last good solution stays in place, without a report.
+}
+
+}  // namespace zor1
