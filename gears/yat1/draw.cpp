@@ -1,5 +1,7 @@
 // Drawing and lettering of the last solution: the links, the curved slide as an arc about its
 // centre of curvature, the pins, and crosses on the fixed pivots.
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "gears/common/draw.h"
@@ -54,10 +56,15 @@ void DrawGear() {
 
 void AnnotateGear() {
   const RunTime& r = S.Rt;
-  for (const auto& [P, Letter] :
-       {std::pair{r.G, "G"}, {r.C, "C"}, {r.A, "A"}, {r.E, "E"}, {r.R, "R"}, {r.V, "V"},
-        {r.B, "B"}, {r.F, "F"}, {r.T, "T"}, {r.U, "U"}, {r.D, "D"}})
-    gearcommon::LabelPt(P, Letter);
+  // Letter by letter, each at its joint in the order of the letters.
+  constexpr char kLetters[] = "GCAERVBFTUD";
+  const Point* const Joints[] = {&r.G, &r.C, &r.A, &r.E, &r.R, &r.V,
+                                 &r.B, &r.F, &r.T, &r.U, &r.D};
+  static_assert(sizeof kLetters - 1 == std::size(Joints));
+  for (std::size_t i = 0; i < std::size(Joints); ++i) {
+    const char Letter[2] = {kLetters[i], '\0'};
+    gearcommon::LabelPt(*Joints[i], Letter);
+  }
 }
 
 }  // namespace yat1

@@ -1,5 +1,6 @@
 // Module state, the example model, and what the model states about itself.
 #include <numbers>
+#include <utility>
 
 #include "gears/common/gear_model.h"
 #include "gears/common/working_range.h"
@@ -9,74 +10,53 @@ namespace yat1 {
 
 State S;
 
+// The example model: "Program Example", every stored variable from the table below and its
+// saved graph range, which becomes the working range.
 void ExampleData() {
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;
+  constexpr double kPi = std::numbers::pi;
   c.Description = "Program Example";
-  m.PistStroke = 30.0;
-  m.GVy = 30.0;
-  m.CG = 300.0;
-  m.FG = 100.0;
-  m.DE = 125.0;
-  m.BU = 35.5;
-  m.ARx = -200.0;
-  m.ARy = 30.0;
-  m.ADx = -325.0;
-  m.ADy = -20.0;
-  m.TV = 125.0;
-  m.TU = 40.5;
-  m.EF = 20.0;
-  m.EU = 14.0;
-  m.RevSlideLength = 30.0;
-  m.FullRevSlideAng = std::numbers::pi / 4;
-  m.MidRevSlideAngle = std::numbers::pi;
-  c.BobbinSpacing = 30.0;
-  c.BobbinWidth = 9.8;
-  c.PortSpacing = 30.0;
-  c.PortWidth = 8.0;
-  c.SteamChestPressure = 600.0;
-  c.ExhaustPressure = 200.0;
-  c.Clearance = 10.0;
-  c.Gamma = 1.41;
-  c.InsideAdm = -1.0;
-  c.MaxPlotPressure = 800.0;
-  c.Forward = 1.0;
-  m.AdjustValvePosition = 9.9;
+  const std::pair<double*, double> Example[] = {
+      {&m.PistStroke, 30.0},   {&m.GVy, 30.0},          {&m.CG, 300.0},
+      {&m.FG, 100.0},          {&m.DE, 125.0},          {&m.BU, 35.5},
+      {&m.ARx, -200.0},        {&m.ARy, 30.0},          {&m.ADx, -325.0},
+      {&m.ADy, -20.0},         {&m.TV, 125.0},          {&m.TU, 40.5},
+      {&m.EF, 20.0},           {&m.EU, 14.0},           {&m.RevSlideLength, 30.0},
+      {&m.FullRevSlideAng, kPi / 4},                    {&m.MidRevSlideAngle, kPi},
+      {&c.BobbinSpacing, 30.0}, {&c.BobbinWidth, 9.8},  {&c.PortSpacing, 30.0},
+      {&c.PortWidth, 8.0},     {&c.SteamChestPressure, 600.0},
+      {&c.ExhaustPressure, 200.0},                      {&c.Clearance, 10.0},
+      {&c.Gamma, 1.41},        {&c.InsideAdm, -1.0},    {&c.MaxPlotPressure, 800.0},
+      {&c.Forward, 1.0},       {&m.AdjustValvePosition, 9.9},
+  };
+  for (const auto& [Field, Value] : Example) *Field = Value;
   c.SavedGraphRange = {-50.0, 350.0, -100.0, 200.0, 50.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
 namespace {
 
-double PistonPercent() {
+// The sweep's piston position: the gudgeon against O, in per cent of the stroke.
+double GudgeonPercent() {
   return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
+
+constexpr gearcommon::ProgramFacts kFacts{.Name = "yat1", .Title = "Joy Valve Gear Model [Yat1]",
+                                          .DataExt = ".loa", .SubVersion = 1.0,
+                                          .Manual = "Yat1.txt", .ModelNumber = kModelNumber};
 
 }  // namespace
 
 const gearcommon::ModelSpec& Spec() {
   static const gearcommon::ModelSpec M{
-      .Facts = {.Name = "yat1",
-                .Title = "Joy Valve Gear Model [Yat1]",
-                .DataExt = ".loa",
-                .SubVersion = 1.0,
-                .Manual = "Yat1.txt",
-                .ModelNumber = kModelNumber},
-      .Common = &S.Mdl.Common,
-      .ResetState = [] { S = State{}; },
-      .ExampleData = ExampleData,
-      .SetupGear = SetupGear,
-      .CalcGear = CalcGear,
-      .PistonPercent = PistonPercent,
-      .DrawGear = DrawGear,
-      .AnnotateGear = AnnotateGear,
-      .EditMain = EditMain,
-      .EditGeometry = EditGeometry,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
+      .Facts = kFacts, .Common = &S.Mdl.Common, .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData, .SetupGear = SetupGear, .CalcGear = CalcGear,
+      .PistonPercent = GudgeonPercent, .DrawGear = DrawGear, .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain, .EditGeometry = EditGeometry,
+      .PackRecord = PackRecord, .UnpackRecord = UnpackRecord,
       .Startup = gearcommon::kPlainStartup,
-      .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse,
-  };
+      .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse};
   return M;
 }
 

@@ -37,25 +37,20 @@ const Param kParams[] = {
     {.Field = &m.RevSlideLength, .Slot = 25, .Sheet = 'G', .Caption = "Rev Slide length     ", .Dec = 3, .Col = 1, .Row = 16},
     {.Field = &m.AdjustValvePosition, .Slot = 38, .Sheet = 'G', .Caption = "Adjust Valve Position", .Dec = 3, .Col = 40, .Row = 16},
     // Stored, edited on the Edit Current Variables and Edit Other sheets.
-    {.Field = &c.SteamChestPressure, .Slot = 21},
-    {.Field = &c.ExhaustPressure, .Slot = 22},
-    {.Field = &c.Gamma, .Slot = 24},
-    {.Field = &c.MaxPlotPressure, .Slot = 26},
+    {.Field = &c.SteamChestPressure, .Slot = 21}, {.Field = &c.ExhaustPressure, .Slot = 22},
+    {.Field = &c.Gamma, .Slot = 24}, {.Field = &c.MaxPlotPressure, .Slot = 26},
     {.Field = &c.Forward, .Slot = 28},
 };
 
-const gearcommon::FixedSlot kFixed[] = {{29, kFiller}, {30, kFiller}, {31, kFiller}, {32, kFiller}};
+// Slots 29 to 32 are written with a filler and never read; 39 to 49 stay zero. No format
+// mark: the graph range of slots 33 to 37 is read from any file, like every other slot.
+const gearcommon::FixedSlot kFillers[] = {{29, kFiller}, {30, kFiller}, {31, kFiller}, {32, kFiller}};
+const gearcommon::RecordLayout kLayout{
+    .ModelNumber = kModelNumber, .Params = kParams, .Fixed = kFillers, .GraphSlot = 33};
 
 }  // namespace
 
 std::span<const Param> Params() { return kParams; }
-
-// No format mark: the graph range of slots 33 to 37 is read from any file, like every other
-// slot of the layout.
-const gearcommon::RecordLayout& Layout() {
-  static const gearcommon::RecordLayout L{
-      .ModelNumber = kModelNumber, .Params = kParams, .Fixed = kFixed, .GraphSlot = 33};
-  return L;
-}
+const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace yat1

@@ -57,30 +57,31 @@ struct ModelBlock {
 
 // Points of the set-up and of the last good solution (not stored in the file).
 struct RunTime {
-  Point O, G, A, C, E, R, SlideCentre, B, T, F, U, D, V;
   double MarkSize = 0;  // the crank radius: unit of the pin circles
+  Point O, A, R, D;     // fixed by the set-up
+  Point G, C, F, E, U, SlideCentre, B, T, V;
 };
 
-struct State {
-  ModelBlock Mdl;
-  RunTime Rt;
-};
+// The module state, all in one place.
+struct State { ModelBlock Mdl; RunTime Rt; };
 extern State S;
 
+// model.cpp: the example model (the working graph range becomes its saved range), what the
+// model states about itself and the operations table built from it.
 void ExampleData();
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
-void DrawGear();
-void AnnotateGear();
-void EditMain();
-void EditGeometry();
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+const gearcommon::ModelSpec& Spec();
+const shell::GearModel& Model();
 
+// params.cpp: the stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
 
-const gearcommon::ModelSpec& Spec();
-const shell::GearModel& Model();
+// solver.cpp, draw.cpp, sheets.cpp, slots.cpp.
+gearcommon::SetupReport SetupGear();
+void CalcGear(double CrankAngle, double Gear);
+void DrawGear(), AnnotateGear();
+void EditMain(), EditGeometry();
+gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
 
 }  // namespace yat1
