@@ -16,9 +16,7 @@ void DrawGear() {
   using gearcommon::Polyline;
 
   gearcommon::DrawValveStrip(m.Common, gearcommon::PortForm::Wide);
-  const gearcommon::GraphRange g = gearcommon::WorkingRange();
-  glib4::SetFrame(10, 10, 110, 90);
-  glib4::SetWorld(g.GraphXMin, g.GraphYMin, g.GraphXMax, g.GraphYMax);
+  gearcommon::SetMechanismWindow();
   Polyline({r.O, gearcommon::Pt(r.O.X + m.PistStroke, 0)});
 
   glib4::SetPen(2);
@@ -31,17 +29,13 @@ void DrawGear() {
   for (const auto& [P, Size] : {std::pair{r.A, 0.3}, {r.C, 0.15}, {r.E, 0.1}, {r.G, 0.2},
                                 {r.V, 0.1}, {r.B, 0.1}, {r.L, 0.1}, {r.R, 0.2}})
     CirclePt(P, Size * r.MarkSize);
-  glib4::SetPen(1);
-  glib4::DrawAxis(false, "");
-  glib4::DrawAxis(true, "");
-  gearcommon::DrawDescription(15, m.Common.Description);
+  gearcommon::AxesAndDescription(15, m.Common.Description);
 }
 
 void AnnotateGear() {
   const RunTime& r = S.Rt;
-  for (const auto& [P, Letter] : {std::pair{r.G, "G"}, {r.C, "C"}, {r.A, "A"}, {r.E, "E"},
-                                  {r.L, "L"}, {r.R, "R"}, {r.V, "V"}, {r.B, "B"}})
-    gearcommon::LabelPt(P, Letter);
+  gearcommon::LabelPts({{r.G, "G"}, {r.C, "C"}, {r.A, "A"}, {r.E, "E"}, {r.L, "L"}, {r.R, "R"},
+                        {r.V, "V"}, {r.B, "B"}});
 }
 
 }  // namespace gox1

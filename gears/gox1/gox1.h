@@ -60,20 +60,9 @@ struct State {
 };
 extern State S;
 
-void ExampleData();
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
-void DrawGear();
-void AnnotateGear();
-void EditMain();
-void EditGeometry();
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+VALVEGEAR_MODEL_OPERATIONS
 
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
-
-const gearcommon::ModelSpec& Spec();
-const shell::GearModel& Model();
 
 }  // namespace gox1

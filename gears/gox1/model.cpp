@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "gears/common/gear_model.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/working_range.h"
 #include "gears/gox1/gox1.h"
 
@@ -49,32 +50,13 @@ double PistonPercent() {
 
 }  // namespace
 
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M{
-      .Facts = {.Name = "gox1",
-                .Title = "Hackworth Valve Gear Model [Gox1]",
-                .DataExt = ".lo8",
-                .SubVersion = 1.1,
-                .Manual = "gox1.txt",
-                .ModelNumber = kModelNumber},
-      .Common = &S.Mdl.Common,
-      .ResetState = [] { S = State{}; },
-      .ExampleData = ExampleData,
-      .SetupGear = SetupGear,
-      .CalcGear = CalcGear,
-      .PistonPercent = PistonPercent,
-      .DrawGear = DrawGear,
-      .AnnotateGear = AnnotateGear,
-      .EditMain = EditMain,
-      .EditGeometry = EditGeometry,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
-      .Startup = gearcommon::kPlainStartup,
-      .OtherFooter = gearcommon::EditOtherFooter::Esc,
-  };
-  return M;
-}
+VALVEGEAR_DEFINE_MODEL(
+    .Facts = {"gox1", "Hackworth Valve Gear Model [Gox1]", ".lo8", 1.1, "gox1.txt",
+              kModelNumber},
+    .Common = &S.Mdl.Common,
+    VALVEGEAR_OWN_OPERATIONS,
+    .Startup = gearcommon::kPlainStartup,
+    .OtherFooter = gearcommon::EditOtherFooter::Esc)
 
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
 
 }  // namespace gox1

@@ -71,12 +71,7 @@ void CalcGear(double CrankAngle, double Gear) {
   RunTime w = S.Rt;
   double Raw = 0;
   const bool Ok = Solve(S.Mdl, CrankAngle, Gear, w, Raw);
-  c.SolutionFailed = !Ok;
-  if (!Ok) return;  // the last good solution stays in place
-  S.Rt = w;
-  c.ValveDispRaw = Raw;
-  c.ValveDisp = gearcommon::BacklashDeadBand(Raw, c.ValveDispLast, c.HalfBacklash);
-  c.ValveDispLast = c.ValveDisp;
+  if (gearcommon::AcceptSolution(c, Ok, Raw)) S.Rt = w;  // else the last good one stays
 }
 
 }  // namespace gox1
