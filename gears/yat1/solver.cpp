@@ -4,8 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "gears/common/commit.h"
+#include "gears/common/frame_points.h"
 #include "gears/common/links.h"
+#include "gears/common/solution.h"
 #include "gears/common/solve.h"
 #include "gears/yat1/yat1.h"
 
@@ -63,10 +64,9 @@ gearcommon::SetupReport SetupGear() {
 }
 
 void CalcGear(double CrankAngle, double Gear) {
-  RunTime w = S.Rt;
-  double Raw = 0;
-  const bool Ok = Solve(S.Mdl, CrankAngle, Gear, w, Raw);
-  gearcommon::CommitSolution(S.Mdl.Common, S.Rt, w, Ok, Raw);
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](RunTime& w, double& Raw) {
+    return Solve(S.Mdl, CrankAngle, Gear, w, Raw);
+  });
 }
 
 }  // namespace yat1
