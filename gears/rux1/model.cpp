@@ -39,10 +39,6 @@ void ExampleData() {
   gearcommon::SetWorkingRange(K.SavedGraphRange);
 }
 
-double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
-}
-
 VALVEGEAR_DEFINE_MODEL(
     .Facts = {"rux1", "Walschaerts Valve Gear Model [Rux1]", ".lo1", 2.6, "rux1.txt",
               kModelNumber},

@@ -81,8 +81,6 @@ extern State S;
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
 
-// Piston displacement of the last solution, per cent of stroke.
-double PistonPercent();
 VALVEGEAR_MODEL_OPERATIONS
 
 }  // namespace rux1
