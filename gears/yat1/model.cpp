@@ -35,31 +35,11 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-namespace {
-
-// The sweep's piston position: the gudgeon against O, in per cent of the stroke.
-double GudgeonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
-}
-
-constexpr gearcommon::ProgramFacts kFacts{.Name = "yat1", .Title = "Joy Valve Gear Model [Yat1]",
-                                          .DataExt = ".loa", .SubVersion = 1.0,
-                                          .Manual = "Yat1.txt", .ModelNumber = kModelNumber};
-
-}  // namespace
-
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M{
-      .Facts = kFacts, .Common = &S.Mdl.Common, .ResetState = [] { S = State{}; },
-      .ExampleData = ExampleData, .SetupGear = SetupGear, .CalcGear = CalcGear,
-      .PistonPercent = GudgeonPercent, .DrawGear = DrawGear, .AnnotateGear = AnnotateGear,
-      .EditMain = EditMain, .EditGeometry = EditGeometry,
-      .PackRecord = PackRecord, .UnpackRecord = UnpackRecord,
-      .Startup = gearcommon::kPlainStartup,
-      .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse};
-  return M;
-}
-
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+VALVEGEAR_DEFINE_MODEL(
+    .Facts = {"yat1", "Joy Valve Gear Model [Yat1]", ".loa", 1.0, "Yat1.txt", kModelNumber},
+    .Common = &S.Mdl.Common,
+    VALVEGEAR_OWN_OPERATIONS,
+    .Startup = gearcommon::kPlainStartup,
+    .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse)
 
 }  // namespace yat1

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "gears/common/frame_points.h"
-#include "gears/common/links.h"
+#include "gears/common/candidates.h"
 #include "gears/common/solution.h"
 #include "gears/common/solve.h"
 #include "gears/yat1/yat1.h"
@@ -67,6 +67,11 @@ void CalcGear(double CrankAngle, double Gear) {
   gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](RunTime& w, double& Raw) {
     return Solve(S.Mdl, CrankAngle, Gear, w, Raw);
   });
+}
+
+// The sweep's piston position: the gudgeon against O, in per cent of the stroke.
+double PistonPercent() {
+  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
 }  // namespace yat1

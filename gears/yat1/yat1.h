@@ -66,22 +66,10 @@ struct RunTime {
 struct State { ModelBlock Mdl; RunTime Rt; };
 extern State S;
 
-// model.cpp: the example model (the working graph range becomes its saved range), what the
-// model states about itself and the operations table built from it.
-void ExampleData();
-const gearcommon::ModelSpec& Spec();
-const shell::GearModel& Model();
+VALVEGEAR_MODEL_OPERATIONS
 
-// params.cpp: the stored parameters and where the record and the geometry sheet hold them.
+// The stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
-
-// solver.cpp, draw.cpp, sheets.cpp, slots.cpp.
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
-void DrawGear(), AnnotateGear();
-void EditMain(), EditGeometry();
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
 
 }  // namespace yat1
