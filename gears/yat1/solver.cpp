@@ -63,15 +63,15 @@ gearcommon::SetupReport SetupGear() {
   return {};
 }
 
+// The sweep's piston position: the gudgeon against O, in per cent of the stroke.
+double PistonPercent() {
+  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
+}
+
 void CalcGear(double CrankAngle, double Gear) {
   gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](RunTime& w, double& Raw) {
     return Solve(S.Mdl, CrankAngle, Gear, w, Raw);
   });
-}
-
-// The sweep's piston position: the gudgeon against O, in per cent of the stroke.
-double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
 }  // namespace yat1
