@@ -1,0 +1,45 @@
+// Module state, the example model, and what the model states about itself.
+#include <numbers>
+#include <utility>
+
+#include "gears/common/gear_model.h"
+#include "gears/common/working_range.h"
+#include "gears/yat1/yat1.h"
+
+namespace yat1 {
+
+State S;
+
+// The example model: "Program Example", every stored variable from the table below and its
+// saved graph range, which becomes the working range.
+void ExampleData() {
+  ModelBlock& m = S.Mdl;
+  gearcommon::CommonModel& c = m.Common;
+  constexpr double kPi = std::numbers::pi;
+  c.Description = "Program Example";
+  const std::pair<double*, double> Example[] = {
+      {&m.PistStroke, 30.0},   {&m.GVy, 30.0},          {&m.CG, 300.0},
+      {&m.FG, 100.0},          {&m.DE, 125.0},          {&m.BU, 35.5},
+      {&m.ARx, -200.0},        {&m.ARy, 30.0},          {&m.ADx, -325.0},
+      {&m.ADy, -20.0},         {&m.TV, 125.0},          {&m.TU, 40.5},
+      {&m.EF, 20.0},           {&m.EU, 14.0},           {&m.RevSlideLength, 30.0},
+      {&m.FullRevSlideAng, kPi / 4},                    {&m.MidRevSlideAngle, kPi},
+      {&c.BobbinSpacing, 30.0}, {&c.BobbinWidth, 9.8},  {&c.PortSpacing, 30.0},
+      {&c.PortWidth, 8.0},     {&c.SteamChestPressure, 600.0},
+      {&c.ExhaustPressure, 200.0},                      {&c.Clearance, 10.0},
+      {&c.Gamma, 1.41},        {&c.InsideAdm, -1.0},    {&c.MaxPlotPressure, 800.0},
+      {&c.Forward, 1.0},       {&m.AdjustValvePosition, 9.9},
+  };
+  for (const auto& [Field, Value] : Example) *Field = Value;
+  c.SavedGraphRange = {-50.0, 350.0, -100.0, 200.0, 50.0};
+  gearcommon::SetWorkingRange(c.SavedGraphRange);
+}
+
+VALVEGEAR_DEFINE_MODEL(
+    .Facts = {"yat1", "Joy Valve Gear Model [Yat1]", ".loa", 1.0, "Yat1.txt", kModelNumber},
+    .Common = &S.Mdl.Common,
+    VALVEGEAR_OWN_OPERATIONS,
+    .Startup = gearcommon::kPlainStartup,
+    .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse)
+
+}  // namespace yat1

@@ -1,0 +1,49 @@
+// The Joy model started as its program starts it, on a headless machine.
+#pragma once
+
+#include <string>
+
+#include "gear_fixture.h"
+#include "gears/yat1/yat1.h"
+#include "shell/events.h"
+
+namespace yat1test {
+
+class Yat1Test : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(""); }
+  void Start(const std::string& script) {
+    geartest::StartMachine(script);
+    yat1::S = yat1::State{};
+    yat1::Model().InitGearModel();
+  }
+  yat1::ModelBlock& M() { return yat1::S.Mdl; }
+  gearcommon::CommonModel& C() { return yat1::S.Mdl.Common; }
+  yat1::RunTime& R() { return yat1::S.Rt; }
+
+  // One sweep at the given gear and its valve events: the failed steps and whether the
+  // events came out improper.
+  struct Sweep {
+    int Failed = 0;
+    bool Improper = false;
+    shell::EventRecord Ev;
+  };
+  Sweep SweepAt(double Gear) {
+    state::Global.Gear = Gear;
+    shell::StepArray A{}, P{}, V{}, Top{}, Bot{};
+    std::int16_t Count = 0;
+    Sweep s;
+    yat1::Model().CalcRevolution(A, P, V, Count, s.Ev);
+    shell::CalcValveEvents(P, V, Top, Bot, s.Ev, Count, s.Improper);
+    s.Failed = s.Ev.FailedSteps;
+    return s;
+  }
+};
+
+inline void ExpectPoint(const geom::Point& P, double X, double Y, const char* What,
+                        double Tol = 5e-4) {
+  EXPECT_NEAR(P.X, X, Tol) << What;
+  EXPECT_NEAR(P.Y, Y, Tol) << What;
+}
+
+}  // namespace yat1test
