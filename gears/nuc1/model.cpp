@@ -53,31 +53,18 @@ double PistonPercent() {
   return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
+// Name, title, data file extension, sub-version, manual, model number.
+constexpr gearcommon::ProgramFacts kFacts{"nuc1", "Marshall Valve Gear Model [Nuc1]", ".lo9",
+                                          1.0,    "Nuc1.txt",                         kModelNumber};
+
 }  // namespace
 
 const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M{
-      .Facts = {.Name = "nuc1",
-                .Title = "Marshall Valve Gear Model [Nuc1]",
-                .DataExt = ".lo9",
-                .SubVersion = 1.0,
-                .Manual = "Nuc1.txt",
-                .ModelNumber = kModelNumber},
-      .Common = &S.Mdl.Common,
-      .ResetState = [] { S = State{}; },
-      .ExampleData = ExampleData,
-      .SetupGear = SetupGear,
-      .CalcGear = CalcGear,
-      .PistonPercent = PistonPercent,
-      .DrawGear = DrawGear,
-      .AnnotateGear = AnnotateGear,
-      .EditMain = EditMain,
-      .EditGeometry = EditGeometry,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
-      .Startup = gearcommon::kPlainStartup,
-      .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse,
-  };
+  static const gearcommon::ModelSpec M{.Facts = kFacts, .Common = &S.Mdl.Common,
+                                       .ResetState = [] { S = State{}; },
+                                       GEARCOMMON_OWN_OPERATIONS,
+                                       .Startup = gearcommon::kPlainStartup,
+                                       .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse};
   return M;
 }
 

@@ -15,6 +15,7 @@
 #include <span>
 
 #include "gears/common/common_model.h"
+#include "gears/common/model_operations.h"
 #include "gears/common/model_spec.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
@@ -63,23 +64,10 @@ struct State {
 };
 extern State S;
 
-// Example model; the working graph range becomes its saved range.
-void ExampleData();
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
-void DrawGear();
-void AnnotateGear();
-void EditMain();
-void EditGeometry();
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
-
-// The stored parameters and where the record and the geometry sheet hold them.
-std::span<const gearcommon::Param> Params();
-const gearcommon::RecordLayout& Layout();
-
-// What the model states about itself, and the operations table built from it.
-const gearcommon::ModelSpec& Spec();
-const shell::GearModel& Model();
+// ExampleData loads the example model and makes its saved graph range the working range;
+// SetupGear writes nothing and reports nothing; CalcGear sets Common.SolutionFailed. Params and
+// Layout: the stored parameters, where the record and the geometry sheet hold them. Spec and
+// Model: what the model states about itself and the operations table built from it.
+GEARCOMMON_DECLARE_OPERATIONS();
 
 }  // namespace nuc1
