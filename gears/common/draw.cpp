@@ -16,6 +16,12 @@ void DrawValveStrip(const CommonModel& M, PortForm Form) {
   DrawPorts(M, Form);
 }
 
+void SetMechanismWindow() {
+  const GraphRange g = WorkingRange();
+  glib4::SetFrame(10, 10, 110, 90);
+  glib4::SetWorld(g.GraphXMin, g.GraphYMin, g.GraphXMax, g.GraphYMax);
+}
+
 void MoveToPt(const geom::Point& Pt) { glib4::MoveW(Pt.X, Pt.Y); }
 void LineToPt(const geom::Point& Pt) { glib4::LineW(Pt.X, Pt.Y); }
 void CirclePt(const geom::Point& Pt, double Radius) { glib4::CircleW(Pt.X, Pt.Y, Radius); }
@@ -34,6 +40,17 @@ void Polyline(std::initializer_list<geom::Point> Pts) {
 void LabelPt(const geom::Point& Pt, const char* Letter) {
   glib4::MoveW(Pt.X, Pt.Y);
   glib4::GText(Letter);
+}
+
+void LabelPts(std::initializer_list<std::pair<geom::Point, const char*>> Joints) {
+  for (const auto& [P, Letter] : Joints) LabelPt(P, Letter);
+}
+
+void AxesAndDescription(int DescriptionX, const std::string& Description) {
+  glib4::SetPen(1);
+  glib4::DrawAxis(false, "");
+  glib4::DrawAxis(true, "");
+  DrawDescription(DescriptionX, Description);
 }
 
 void DrawDescription(int X, const std::string& Description) {

@@ -11,6 +11,7 @@
 #include "gears/common/common_model.h"
 #include "gears/common/record.h"
 #include "shell/events.h"
+#include "shell/gearmodel.h"
 
 namespace gearcommon {
 
@@ -102,6 +103,48 @@ struct ModelSpec {
   void (*EditOther)() = nullptr;
   void (*TransferData)() = nullptr;
 };
+
+// What every model's header declares in its namespace: its own operations, its spec and the
+// operations table built from it.
+#define VALVEGEAR_MODEL_OPERATIONS                                                      \
+  void ExampleData();                                                                  \
+  gearcommon::SetupReport SetupGear();                                                 \
+  void CalcGear(double CrankAngle, double Gear);                                       \
+  void DrawGear();                                                                     \
+  void AnnotateGear();                                                                 \
+  void EditMain();                                                                     \
+  void EditGeometry();                                                                 \
+  void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);   \
+  gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);      \
+  const gearcommon::ModelSpec& Spec();                                                 \
+  const shell::GearModel& Model();
+
+// The entries of a model's spec that name its own operations (and reset its State S), in
+// the spec's order: between .Common and .Startup.
+#define VALVEGEAR_OWN_OPERATIONS                                                        \
+  .ResetState = [] { S = State{}; }, .ExampleData = ExampleData, .SetupGear = SetupGear, \
+  .CalcGear = CalcGear, .PistonPercent = PistonPercent, .DrawGear = DrawGear,            \
+  .AnnotateGear = AnnotateGear, .EditMain = EditMain, .EditGeometry = EditGeometry,      \
+  .PackRecord = PackRecord, .UnpackRecord = UnpackRecord
+
+// Defines the model's Spec() from the entries given (a ModelSpec's designated initialisers)
+// and Model(), the operations table the common core builds from it.
+#define VALVEGEAR_DEFINE_MODEL(...)                                 \
+  const gearcommon::ModelSpec& Spec() {                             \
+    static const gearcommon::ModelSpec Defined{__VA_ARGS__};        \
+    return Defined;                                                 \
+  }                                                                 \
+  const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+
+// Defines PackRecord and UnpackRecord of a model whose record is its parameter table's
+// layout alone (Layout()), read without a test and without deriving anything.
+#define VALVEGEAR_RECORD_FROM_LAYOUT()                                                    \
+  void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status) {     \
+    gearcommon::PackLayout(Layout(), S.Mdl.Common.Description, Rec, Status);              \
+  }                                                                                       \
+  gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec) {        \
+    return gearcommon::UnpackLayout(Layout(), Rec, S.Mdl.Common);                         \
+  }
 
 // The two forms of the sweep's piston position: from the gudgeon's x against its position at
 // crank angle 0 (O, or G0) and the stroke, or the crank radius AC.

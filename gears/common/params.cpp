@@ -17,6 +17,19 @@ double* GraphField(GraphRange& G, int i) {
 
 }  // namespace
 
+std::vector<Param> WithValveGeometry(CommonModel& C, const ValveSlots& Slots, int Row,
+                                     std::initializer_list<Param> Own) {
+  std::vector<Param> All = {
+      {&C.PortWidth, Slots.PortWidth, 'G', "PortWidth          ", 3, 1, Row},
+      {&C.BobbinWidth, Slots.BobbinWidth, 'G', "BobbinWidth        ", 3, 40, Row},
+      {&C.PortSpacing, Slots.PortSpacing, 'G', "PortSpacing        ", 3, 1, Row + 1},
+      {&C.BobbinSpacing, Slots.BobbinSpacing, 'G', "BobbinSpacing      ", 3, 40, Row + 1},
+      {&C.InsideAdm, Slots.InsideAdm, 'G', "Inside Adm? +/-=Y/N", 1, 1, Row + 2},
+  };
+  All.insert(All.end(), Own.begin(), Own.end());
+  return All;
+}
+
 void PackLayout(const RecordLayout& L, const std::string& Description, ModelFileRecord& Rec,
                 PackStatus& Status) {
   ClearRecord(Rec);
@@ -55,6 +68,12 @@ void UnpackMarked(const RecordLayout& L, const ModelFileRecord& Rec, CommonModel
       for (int i = 0; i < 5; ++i) *GraphField(Common.SavedGraphRange, i) = GetSlot(Rec, L.GraphSlot + i);
   }
   SetWorkingRange(Common.SavedGraphRange);
+}
+
+UnpackOutcome UnpackLayout(const RecordLayout& L, const ModelFileRecord& Rec, CommonModel& Common) {
+  UnpackPlain(L, Rec, Common);
+  UnpackMarked(L, Rec, Common);
+  return {};
 }
 
 }  // namespace gearcommon

@@ -3,10 +3,13 @@
 // both driven from it, so the lists cannot drift apart.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "gears/common/common_model.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/record.h"
 
 namespace gearcommon {
@@ -22,6 +25,17 @@ struct Param {
   bool Degrees = false;           // held in radians, shown and typed in degrees
   bool Marked = false;            // read only from files that carry the format mark
 };
+
+// The record slots of the valve geometry block that every "Edit Geometry" sheet opens with.
+struct ValveSlots {
+  int PortWidth = 0, BobbinWidth = 0, PortSpacing = 0, BobbinSpacing = 0, InsideAdm = 0;
+};
+
+// A model's table: the valve geometry block (PortWidth | BobbinWidth on row Row,
+// PortSpacing | BobbinSpacing on the next, Inside Adm below them; columns 1 and 40; three
+// decimals, Inside Adm one) followed by the model's own parameters.
+std::vector<Param> WithValveGeometry(CommonModel& C, const ValveSlots& Slots, int Row,
+                                     std::initializer_list<Param> Own);
 
 // A constant a record holds in a slot of its own (a format mark, a filler), written only.
 struct FixedSlot {
@@ -53,5 +67,8 @@ bool RecordMarked(const RecordLayout& L, const ModelFileRecord& Rec);
 // The Marked parameters and the graph range (into Common.SavedGraphRange), when the record
 // carries the mark; then the working range is set to Common.SavedGraphRange either way.
 void UnpackMarked(const RecordLayout& L, const ModelFileRecord& Rec, CommonModel& Common);
+// The whole reading of a model that derives nothing from its record and tests nothing:
+// UnpackPlain, then UnpackMarked; no notice.
+UnpackOutcome UnpackLayout(const RecordLayout& L, const ModelFileRecord& Rec, CommonModel& Common);
 
 }  // namespace gearcommon

@@ -19,12 +19,10 @@ void Pin(const Point& P, double Size) { glib4::CircleW(P.X, P.Y, Size * S.Rt.Mar
 void DrawGear() {
   const ModelBlock& m = S.Mdl;
   const RunTime& r = S.Rt;
-  const gearcommon::GraphRange g = gearcommon::WorkingRange();
 
   gearcommon::DrawValveStrip(m.Common, gearcommon::PortForm::Narrow);
 
-  glib4::SetFrame(10, 10, 110, 90);
-  glib4::SetWorld(g.GraphXMin, g.GraphYMin, g.GraphXMax, g.GraphYMax);
+  gearcommon::SetMechanismWindow();
   glib4::MoveW(r.O.X, r.O.Y);
   glib4::LineW(r.O.X + m.PistStroke, 0);
   gearcommon::Polyline({r.A, r.C, r.E, r.X});

@@ -1,5 +1,6 @@
 // Module state, example model, and what the model states about itself.
 #include "gears/common/gear_model.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/working_range.h"
 #include "gears/rux2/rux2.h"
 
@@ -58,32 +59,13 @@ double PistonPercent() {
 
 }  // namespace
 
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M{
-      .Facts = {.Name = "rux2",
-                .Title = "Walschaerts Valve Gear Model [Rux2]",
-                .DataExt = ".lo2",
-                .SubVersion = 1.5,
-                .Manual = "rux2.txt",
-                .ModelNumber = kModelNumber},
-      .Common = &S.Mdl.Common,
-      .ResetState = [] { S = State{}; },
-      .ExampleData = ExampleData,
-      .SetupGear = SetupGear,
-      .CalcGear = CalcGear,
-      .PistonPercent = PistonPercent,
-      .DrawGear = DrawGear,
-      .AnnotateGear = AnnotateGear,
-      .EditMain = EditMain,
-      .EditGeometry = EditGeometry,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
-      .Startup = gearcommon::kAutoSettingStartup,
-      .OtherFooter = gearcommon::EditOtherFooter::Esc,
-  };
-  return M;
-}
+VALVEGEAR_DEFINE_MODEL(
+    .Facts = {"rux2", "Walschaerts Valve Gear Model [Rux2]", ".lo2", 1.5, "rux2.txt",
+              kModelNumber},
+    .Common = &S.Mdl.Common,
+    VALVEGEAR_OWN_OPERATIONS,
+    .Startup = gearcommon::kAutoSettingStartup,
+    .OtherFooter = gearcommon::EditOtherFooter::Esc)
 
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
 
 }  // namespace rux2

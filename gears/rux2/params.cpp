@@ -1,5 +1,7 @@
 // The parameter table: every stored variable of the model with its record slot and its cell
 // on the "Edit Geometry" sheet, in the order the sheet's cursor moves.
+#include <vector>
+
 #include "gears/rux2/rux2.h"
 
 namespace rux2 {
@@ -8,12 +10,8 @@ namespace {
 
 using gearcommon::Param;
 
-const Param kParams[] = {
-    {.Field = &S.Mdl.Common.PortWidth, .Slot = 20, .Sheet = 'G', .Caption = "PortWidth          ", .Dec = 3, .Col = 1, .Row = 3},
-    {.Field = &S.Mdl.Common.BobbinWidth, .Slot = 18, .Sheet = 'G', .Caption = "BobbinWidth        ", .Dec = 3, .Col = 40, .Row = 3},
-    {.Field = &S.Mdl.Common.PortSpacing, .Slot = 19, .Sheet = 'G', .Caption = "PortSpacing        ", .Dec = 3, .Col = 1, .Row = 4},
-    {.Field = &S.Mdl.Common.BobbinSpacing, .Slot = 17, .Sheet = 'G', .Caption = "BobbinSpacing      ", .Dec = 3, .Col = 40, .Row = 4},
-    {.Field = &S.Mdl.Common.InsideAdm, .Slot = 33, .Sheet = 'G', .Caption = "Inside Adm? +/-=Y/N", .Dec = 1, .Col = 1, .Row = 5},
+const std::vector<Param> kParams = gearcommon::WithValveGeometry(
+    S.Mdl.Common, {20, 18, 19, 17, 33}, 3, {
     {.Field = &S.Mdl.Common.Clearance, .Slot = 23, .Sheet = 'G', .Caption = "Clearance %         ", .Dec = 1, .Col = 1, .Row = 7},
     {.Field = &S.Mdl.PistStroke, .Slot = 1, .Sheet = 'G', .Caption = "PistStroke           ", .Dec = 3, .Col = 1, .Row = 8},
     {.Field = &S.Mdl.GVy, .Slot = 2, .Sheet = 'G', .Caption = "GVy PistRod2ValveRod ", .Dec = 3, .Col = 40, .Row = 8},
@@ -45,7 +43,7 @@ const Param kParams[] = {
     {.Field = &S.Mdl.Common.Gamma, .Slot = 24},
     {.Field = &S.Mdl.Common.MaxPlotPressure, .Slot = 30},
     {.Field = &S.Mdl.Common.Forward, .Slot = 32},
-};
+});
 
 // The format mark in slot 25 and the unused slot 31.
 const gearcommon::FixedSlot kFixed[] = {{kFormatMarkSlot, kFormatMark}, {31, 0.0}};

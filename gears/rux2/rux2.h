@@ -88,22 +88,9 @@ struct State {
 extern State S;
 
 // Example model; the working graph range becomes its saved range.
-void ExampleData();
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
-void DrawGear();
-void AnnotateGear();
-void EditMain();
-void EditGeometry();
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+VALVEGEAR_MODEL_OPERATIONS
 
-// The stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
-
-// What the model states about itself, and the operations table built from it.
-const gearcommon::ModelSpec& Spec();
-const shell::GearModel& Model();
 
 }  // namespace rux2

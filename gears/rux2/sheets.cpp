@@ -1,4 +1,5 @@
 // The "Edit Current Variables" and "Edit Geometry" sheets.
+#include "gears/common/current_rows.h"
 #include "gears/common/sheets.h"
 #include "gears/rux2/rux2.h"
 
@@ -9,17 +10,15 @@ namespace {
 using gearcommon::CurrentVar;
 
 const gearcommon::CurrentRow kCurrentRows[] = {
-    {"Set the expansion gear:", "Gear               ", CurrentVar::Gear, 1},
-    {"Set the direction of running:", "Forward?  +/-=Y/N  ", CurrentVar::Forward, 1},
-    {"Set crank angle for static display:", "CrankAngle         ", CurrentVar::CrankAngle, 1},
-    {"Set the solution resolution:", "Solution steps?    ", CurrentVar::SolutionSteps, 0},
-    {"See effect of wheel lift?", "WheelLift          ", CurrentVar::WheelLift, 3},
-    {"See the effect of wheel horizontal movement?", "WheelDisplacement  ",
-     CurrentVar::WheelDisplacement, 3},
+    gearcommon::GearRow(1),
+    gearcommon::kForwardRow,
+    gearcommon::kCrankAngleRow,
+    gearcommon::kSolutionStepsRow,
+    gearcommon::kWheelLiftRow,
+    gearcommon::kWheelDisplacementRow,
     {"Automatic setting return crank & ecc rod length?", "Auto setting? +/-=Y/N ",
      CurrentVar::AutoSetting, 0},
-    {"See the effect of backlash in the mechanism?", "Backlash at valve  ", CurrentVar::Backlash,
-     3},
+    gearcommon::kBacklashRow,
 };
 
 const gearcommon::SheetText kGeometryTexts[] = {{2, "======== Valve geometry ========="},

@@ -146,12 +146,7 @@ void CalcGear(double CrankAngle, double Gear) {
   int Passes = 0;
   const bool Ok = Solve(S.Mdl, CrankAngle, Gear, w, Raw, Passes);
   S.LastPasses = Passes;
-  c.SolutionFailed = !Ok;
-  if (!Ok) return;  // the last good solution stays in place
-  S.Rt = w;
-  c.ValveDispRaw = Raw;
-  c.ValveDisp = gearcommon::BacklashDeadBand(Raw, c.ValveDispLast, c.HalfBacklash);
-  c.ValveDispLast = c.ValveDisp;
+  if (gearcommon::AcceptSolution(c, Ok, Raw)) S.Rt = w;  // else the last good one stays
 }
 
 }  // namespace rux2

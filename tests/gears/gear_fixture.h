@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/backend/headless.h"
 #include "platform/platform.h"
@@ -28,6 +30,20 @@ inline std::string RowText(int row, int from = 1, int to = plat::kTextCols) {
   const uint8_t* vm = plat::VideoMemory();
   for (int c = from; c <= to; ++c) s += static_cast<char>(vm[(row - 1) * 160 + (c - 1) * 2]);
   return s;
+}
+
+// The text rows of a dump the script wrote into the test's temporary folder.
+inline std::vector<std::string> ReadDump(const std::string& Name) {
+  std::ifstream In(::testing::TempDir() + Name + ".txt");
+  std::vector<std::string> Rows;
+  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
+  return Rows;
+}
+
+// True when dump row `Row` (1-based) holds Text.
+inline bool DumpRowHas(const std::vector<std::string>& Rows, int Row, const std::string& Text) {
+  return Row >= 1 && Row <= static_cast<int>(Rows.size()) &&
+         Rows[Row - 1].find(Text) != std::string::npos;
 }
 
 }  // namespace geartest

@@ -1,0 +1,77 @@
+// Module state, example model, and what the model states about itself.
+#include <numbers>
+
+#include "gears/common/gear_model.h"
+#include "gears/common/working_range.h"
+#include "gears/tuv1/tuv1.h"
+
+namespace tuv1 {
+
+State S;
+
+void ExampleData() {
+  constexpr double kPi = std::numbers::pi;
+  ModelBlock& m = S.Mdl;
+  gearcommon::CommonModel& c = m.Common;
+  c.Description = "Program Example";
+  c.ModelId = kModelNumber;
+  m.GVy = 0.0;
+  m.CG = 6.0;
+  m.AC = 1.0;
+  m.ARx = -3.5;
+  m.ARy = -1.0;
+  m.AE = 0.3;
+  m.aCAE = kPi / 3;
+  m.aCAJ = -m.aCAE;
+  m.EF = 2.8;
+  m.JK = 2.8;
+  m.BMx = 0.0;
+  m.FMx = 0.2;
+  m.FMy = 0.2;
+  m.KMx = 0.2;
+  m.KMy = 1.6;
+  m.BV = 3.0;
+  m.BU = 1.1;
+  m.TU = 1.0;
+  m.LM = 1.87;
+  m.RT = 0.5;
+  m.RY = 0.5;
+  m.aLRT = kPi;
+  m.AdjustValvePosition = -5.89;
+  m.FullRevArmAngle = 25 * kPi / 180;
+  m.MidRevArmAngle = 0.0;
+  c.BobbinSpacing = 1.1;
+  c.BobbinWidth = (1.5 - c.BobbinSpacing) / 2;
+  c.PortSpacing = 1.25;
+  c.PortWidth = (1.5 - c.PortSpacing) / 2;
+  c.SteamChestPressure = 600.0;
+  c.ExhaustPressure = 100.0;
+  c.Clearance = 10.0;
+  c.Gamma = 1.3;
+  c.InsideAdm = 1.0;
+  c.MaxPlotPressure = 800.0;
+  c.Forward = 1.0;
+  c.SavedGraphRange = {-8.0, 2.0, -2.0, 2.0, 2.0};
+  gearcommon::SetWorkingRange(c.SavedGraphRange);
+}
+
+const gearcommon::ModelSpec& Spec() {
+  static const gearcommon::ProgramFacts Facts{.Name = "tuv1",
+                                              .Title = "Allan Valve Gear Model [Tuv1]",
+                                              .DataExt = ".lo7",
+                                              .SubVersion = 1.5,
+                                              .Manual = "tuv1.txt",
+                                              .ModelNumber = kModelNumber};
+  // Plain start-up, the usual Edit Other footer; the animation announces itself first.
+  static const gearcommon::ModelSpec Allan{.Facts = Facts,
+                                           .Common = &S.Mdl.Common,
+                                           VALVEGEAR_OWN_OPERATIONS,
+                                           .Startup = gearcommon::kPlainStartup,
+                                           .OtherFooter = gearcommon::EditOtherFooter::Esc,
+                                           .MovieBanner = "Loading .bgi"};
+  return Allan;
+}
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+
+}  // namespace tuv1
