@@ -3,7 +3,6 @@
 
 #include "gears/common/draw.h"
 #include "gears/common/solve.h"
-#include "gears/common/working_range.h"
 #include "gears/nuc1/nuc1.h"
 #include "graphics/glib4.h"
 
@@ -12,12 +11,10 @@ namespace nuc1 {
 void DrawGear() {
   const ModelBlock& m = S.Mdl;
   const RunTime& r = S.Rt;
-  const gearcommon::GraphRange w = gearcommon::WorkingRange();
 
   gearcommon::DrawValveStrip(m.Common, gearcommon::PortForm::Wide);
 
-  glib4::SetFrame(10, 10, 110, 90);
-  glib4::SetWorld(w.GraphXMin, w.GraphYMin, w.GraphXMax, w.GraphYMax);
+  gearcommon::SetMechanismWindow();
   gearcommon::MoveToPt(r.O);
   gearcommon::LineToPt(gearcommon::Pt(r.O.X + m.PistStroke, 0));
 
@@ -37,18 +34,13 @@ void DrawGear() {
   glib4::CrossW(r.A.X, r.A.Y, 1);
   glib4::CrossW(r.R.X, r.R.Y, 1);
 
-  glib4::SetPen(1);
-  glib4::DrawAxis(false, "");
-  glib4::DrawAxis(true, "");
-  gearcommon::DrawDescription(15, m.Common.Description);
+  gearcommon::AxesAndDescription(15, m.Common.Description);
 }
 
 void AnnotateGear() {
   const RunTime& r = S.Rt;
-  for (const auto& [P, Letter] :
-       {std::pair{r.G, "G"}, {r.C, "C"}, {r.A, "A"}, {r.E, "E"}, {r.L, "L"}, {r.R, "R"},
-        {r.V, "V"}, {r.B, "B"}, {r.X, "X"}})
-    gearcommon::LabelPt(P, Letter);
+  gearcommon::LabelPts({{r.G, "G"}, {r.C, "C"}, {r.A, "A"}, {r.E, "E"}, {r.L, "L"}, {r.R, "R"},
+                        {r.V, "V"}, {r.B, "B"}, {r.X, "X"}});
 }
 
 }  // namespace nuc1

@@ -59,15 +59,8 @@ constexpr gearcommon::ProgramFacts kFacts{"nuc1", "Marshall Valve Gear Model [Nu
 
 }  // namespace
 
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M{.Facts = kFacts, .Common = &S.Mdl.Common,
-                                       .ResetState = [] { S = State{}; },
-                                       GEARCOMMON_OWN_OPERATIONS,
-                                       .Startup = gearcommon::kPlainStartup,
-                                       .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse};
-  return M;
-}
-
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+VALVEGEAR_DEFINE_MODEL(.Facts = kFacts, .Common = &S.Mdl.Common, VALVEGEAR_OWN_OPERATIONS,
+                       .Startup = gearcommon::kPlainStartup,
+                       .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse)
 
 }  // namespace nuc1

@@ -15,7 +15,6 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_operations.h"
 #include "gears/common/model_spec.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
@@ -65,9 +64,11 @@ struct State {
 extern State S;
 
 // ExampleData loads the example model and makes its saved graph range the working range;
-// SetupGear writes nothing and reports nothing; CalcGear sets Common.SolutionFailed. Params and
-// Layout: the stored parameters, where the record and the geometry sheet hold them. Spec and
-// Model: what the model states about itself and the operations table built from it.
-GEARCOMMON_DECLARE_OPERATIONS();
+// SetupGear writes nothing and reports nothing; CalcGear sets Common.SolutionFailed.
+VALVEGEAR_MODEL_OPERATIONS
+
+// The stored parameters and where the record and the geometry sheet hold them.
+std::span<const gearcommon::Param> Params();
+const gearcommon::RecordLayout& Layout();
 
 }  // namespace nuc1

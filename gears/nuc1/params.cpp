@@ -1,5 +1,7 @@
 // The parameter table: every stored variable of the model with its record slot and its cell
 // on the "Edit Geometry" sheet, in the order the sheet's cursor moves.
+#include <vector>
+
 #include "gears/nuc1/nuc1.h"
 
 namespace nuc1 {
@@ -26,12 +28,9 @@ constexpr Param Right(double* Field, int Slot, const char* Caption, int Dec, int
 // Stored only: edited on the "Edit Current Variables" and "Edit Other" sheets.
 constexpr Param Stored(double* Field, int Slot) { return {.Field = Field, .Slot = Slot}; }
 
-const Param kParams[] = {
-    Left(&c.PortWidth, 20, "PortWidth          ", 3, 3),
-    Right(&c.BobbinWidth, 18, "BobbinWidth        ", 3, 3),
-    Left(&c.PortSpacing, 19, "PortSpacing        ", 3, 4),
-    Right(&c.BobbinSpacing, 17, "BobbinSpacing      ", 3, 4),
-    Left(&c.InsideAdm, 29, "Inside Adm? +/-=Y/N", 1, 5),
+// The valve geometry from row 3 (PortWidth 20, BobbinWidth 18, PortSpacing 19, BobbinSpacing
+// 17, InsideAdm 29), then the model's own.
+const std::vector<Param> kParams = gearcommon::WithValveGeometry(c, {20, 18, 19, 17, 29}, 3, {
     Left(&c.Clearance, 23, "Clearance %          ", 1, 7),
     Left(&m.PistStroke, 1, "PistStroke           ", 3, 8),
     Right(&m.GVy, 2, "GVy PistRod2ValveRod ", 3, 8),
@@ -52,7 +51,7 @@ const Param kParams[] = {
     Stored(&c.Gamma, 24),
     Stored(&c.MaxPlotPressure, 26),
     Stored(&c.Forward, 28),
-};
+});
 
 // The slots between the stored ones hold 1.0 in a written file; slots 39 to 49 stay zero.
 const gearcommon::FixedSlot kUnused[] = {{14, kUnusedSlot}, {15, kUnusedSlot}, {16, kUnusedSlot},

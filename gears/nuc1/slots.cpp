@@ -6,14 +6,6 @@
 
 namespace nuc1 {
 
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status) {
-  gearcommon::PackLayout(Layout(), S.Mdl.Common.Description, Rec, Status);
-}
-
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec) {
-  gearcommon::UnpackPlain(Layout(), Rec, S.Mdl.Common);
-  gearcommon::UnpackMarked(Layout(), Rec, S.Mdl.Common);
-  return {};
-}
+VALVEGEAR_RECORD_FROM_LAYOUT()
 
 }  // namespace nuc1

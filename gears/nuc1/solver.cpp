@@ -4,8 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "gears/common/commit.h"
+#include "gears/common/backlash.h"
 #include "gears/common/solve.h"
+#include "gears/common/weigh_shaft.h"
 #include "gears/nuc1/nuc1.h"
 
 namespace nuc1 {
@@ -13,10 +14,6 @@ namespace nuc1 {
 namespace {
 
 using gearcommon::Circ;
-using gearcommon::Ln;
-using gearcommon::MeetCircles;
-using gearcommon::MeetLineCircle;
-using gearcommon::Nearer;
 using gearcommon::Pt;
 
 // The point Length from P in direction Angle.
@@ -39,8 +36,8 @@ bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw) {
   // Crank pin (at a = 0 towards the cylinder) and gudgeon on the piston line O-A.
   w.C = Polar(w.A, m.PistStroke / 2, a + std::numbers::pi);
   if (w.A.X == w.O.X && w.A.Y == w.O.Y) return false;
-  if (!MeetLineCircle(Circ(m.GC, w.C), Ln(w.O, w.A), P1, P2)) return false;
-  w.G = Nearer(P1, P2, w.O);
+  if (!gearcommon::MeetLineCircle(Circ(m.GC, w.C), gearcommon::Ln(w.O, w.A), P1, P2)) return false;
+  w.G = gearcommon::Nearer(P1, P2, w.O);
 
   // Eccentric centre on the crank, CE from C towards A.
   if (w.MarkSize == 0) return false;
@@ -48,15 +45,15 @@ bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw) {
 
   // Reversing arm, vibrating-link pin and the eccentric rod's end beyond it.
   w.L = Polar(w.R, m.LR, g * m.FullRevArmAng + m.MidRevArmAng);
-  if (!MeetCircles(Circ(m.BE, w.E), Circ(m.BL, w.L), P1, P2)) return false;
-  w.B = Nearer(P1, P2, w.R);
+  if (!gearcommon::MeetCircles(Circ(m.BE, w.E), Circ(m.BL, w.L), P1, P2)) return false;
+  w.B = gearcommon::Nearer(P1, P2, w.R);
   if (m.BE == 0) return false;
   w.X = Along(w.E, w.B, m.EX, m.BE);
 
   // Valve spindle on the valve line GVy above the gudgeon.
   const double y = w.G.Y + m.GVy;
-  if (!MeetLineCircle(Circ(m.VX, w.X), Ln(Pt(0, y), Pt(1, y)), P1, P2)) return false;
-  w.V = Nearer(P1, P2, w.G);
+  if (!gearcommon::MeetLineCircle(Circ(m.VX, w.X), gearcommon::Ln(Pt(0, y), Pt(1, y)), P1, P2)) return false;
+  w.V = gearcommon::Nearer(P1, P2, w.G);
 
   Raw = w.V.X + m.AdjustValvePosition;
   return std::isfinite(Raw) &&
@@ -67,13 +64,12 @@ bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw) {
 
 gearcommon::SetupReport SetupGear() {
   const ModelBlock& m = S.Mdl;
-  const gearcommon::CommonModel& c = m.Common;
-  RunTime& r = S.Rt;
-  r.O = Pt(0, 0);
-  r.A = Pt(m.PistStroke / 2 + m.GC + c.WheelDisplacement, c.WheelLift);
-  // The weigh shaft is fixed to the frame: the wheel's movement does not carry it.
-  r.R = Pt(r.A.X + m.ARx - c.WheelDisplacement, r.A.Y + m.ARy - c.WheelLift);
-  r.MarkSize = m.PistStroke / 2;
+  const gearcommon::AxleAndWeighShaft F =
+      gearcommon::FixAxleAndWeighShaft(m.PistStroke, m.GC, m.ARx, m.ARy, m.Common);
+  S.Rt.O = F.O;
+  S.Rt.A = F.A;
+  S.Rt.R = F.R;
+  S.Rt.MarkSize = F.MarkSize;
   return {};
 }
 
@@ -81,7 +77,7 @@ void CalcGear(double CrankAngle, double Gear) {
   RunTime w = S.Rt;
   double Raw = 0;
   const bool Ok = Solve(S.Mdl, CrankAngle, Gear, w, Raw);
-  gearcommon::CommitSolution(S.Mdl.Common, Ok, w, S.Rt, Raw);
+  if (gearcommon::AcceptSolution(S.Mdl.Common, Ok, Raw)) S.Rt = w;  // else the last good stays
 }
 
 }  // namespace nuc1
