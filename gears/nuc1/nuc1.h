@@ -56,19 +56,16 @@ struct RunTime {
   double MarkSize = 0;  // the crank radius: unit of the pin circles and of the eccentric place
 };
 
+// The stored parameters and where the record and the geometry sheet hold them.
+std::span<const gearcommon::Param> Params();
+const gearcommon::RecordLayout& Layout();
+
 // The module state, all in one place.
-struct State {
-  ModelBlock Mdl;
-  RunTime Rt;
-};
+struct State { ModelBlock Mdl; RunTime Rt; };
 extern State S;
 
 // ExampleData loads the example model and makes its saved graph range the working range;
 // SetupGear writes nothing and reports nothing; CalcGear sets Common.SolutionFailed.
 VALVEGEAR_MODEL_OPERATIONS
-
-// The stored parameters and where the record and the geometry sheet hold them.
-std::span<const gearcommon::Param> Params();
-const gearcommon::RecordLayout& Layout();
 
 }  // namespace nuc1

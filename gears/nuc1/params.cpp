@@ -54,9 +54,13 @@ const std::vector<Param> kParams = gearcommon::WithValveGeometry(c, {20, 18, 19,
 });
 
 // The slots between the stored ones hold 1.0 in a written file; slots 39 to 49 stay zero.
-const gearcommon::FixedSlot kUnused[] = {{14, kUnusedSlot}, {15, kUnusedSlot}, {16, kUnusedSlot},
-                                         {25, kUnusedSlot}, {27, kUnusedSlot}, {30, kUnusedSlot},
-                                         {31, kUnusedSlot}, {32, kUnusedSlot}};
+constexpr int kUnusedSlots[] = {14, 15, 16, 25, 27, 30, 31, 32};
+
+std::vector<gearcommon::FixedSlot> UnusedSlots() {
+  std::vector<gearcommon::FixedSlot> F;
+  for (int Slot : kUnusedSlots) F.push_back({Slot, kUnusedSlot});
+  return F;
+}
 
 }  // namespace
 
@@ -64,8 +68,8 @@ std::span<const Param> Params() { return kParams; }
 
 // Every file is read alike (there is no format mark): the graph range from slots 33 to 37.
 const gearcommon::RecordLayout& Layout() {
-  static const gearcommon::RecordLayout L{
-      .ModelNumber = kModelNumber, .Params = kParams, .Fixed = kUnused, .GraphSlot = 33};
+  static const std::vector<gearcommon::FixedSlot> Unused = UnusedSlots();
+  static const gearcommon::RecordLayout L{kModelNumber, kParams, Unused, 33};
   return L;
 }
 
