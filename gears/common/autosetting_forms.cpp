@@ -1,21 +1,17 @@
 #include "gears/common/autosetting_forms.h"
 
+#include "gears/common/current_rows.h"
+
 namespace gearcommon {
 
 namespace {
 
 const CurrentRow kRows[] = {
-    {"Set the expansion gear:", "Gear               ", CurrentVar::Gear, 1},
-    {"Set the direction of running:", "Forward?  +/-=Y/N  ", CurrentVar::Forward, 1},
-    {"Set crank angle for static display:", "CrankAngle         ", CurrentVar::CrankAngle, 1},
-    {"Set the solution resolution:", "Solution steps?    ", CurrentVar::SolutionSteps, 0},
-    {"See effect of wheel lift?", "WheelLift          ", CurrentVar::WheelLift, 3},
-    {"See the effect of wheel horizontal movement?", "WheelDisplacement  ",
-     CurrentVar::WheelDisplacement, 3},
+    GearRow(1),        kForwardRow,   kCrankAngleRow,
+    kSolutionStepsRow, kWheelLiftRow, kWheelDisplacementRow,
     {"Automatic setting return crank & ecc rod length?", "Auto setting? +/-=Y/N ",
      CurrentVar::AutoSetting, 0},
-    {"See the effect of backlash in the mechanism?", "Backlash at valve  ", CurrentVar::Backlash,
-     3},
+    kBacklashRow,
 };
 
 const char* const kOldDataLines[] = {

@@ -104,12 +104,14 @@ struct ModelSpec {
   void (*TransferData)() = nullptr;
 };
 
-// What every model's header declares in its namespace: its own operations, its spec and the
+// What every model's header declares in its namespace: its own operations (PistonPercent:
+// the piston displacement of the last solution in per cent of stroke), its spec and the
 // operations table built from it.
 #define VALVEGEAR_MODEL_OPERATIONS                                                      \
   void ExampleData();                                                                  \
   gearcommon::SetupReport SetupGear();                                                 \
   void CalcGear(double CrankAngle, double Gear);                                       \
+  double PistonPercent();                                                              \
   void DrawGear();                                                                     \
   void AnnotateGear();                                                                 \
   void EditMain();                                                                     \

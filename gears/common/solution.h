@@ -16,12 +16,7 @@ void SolveOrKeep(CommonModel& K, RunTime& Live, Solver&& Close) {
   RunTime Copy = Live;
   double Raw = 0;
   const bool Closed = Close(Copy, Raw);
-  K.SolutionFailed = !Closed;
-  if (!Closed) return;
-  Live = Copy;
-  K.ValveDispRaw = Raw;
-  K.ValveDisp = BacklashDeadBand(Raw, K.ValveDispLast, K.HalfBacklash);
-  K.ValveDispLast = K.ValveDisp;
+  if (AcceptSolution(K, Closed, Raw)) Live = Copy;
 }
 
 }  // namespace gearcommon

@@ -47,6 +47,16 @@ inline Circle Circ(double R, const Point& Centre) {
   return C;
 }
 
+// P + r(cos t, sin t): the point r from P in the direction t.
+inline Point Polar(const Point& P, double r, double t) {
+  return Pt(P.X + r * std::cos(t), P.Y + r * std::sin(t));
+}
+
+// P + (Q - P) * f: the point the fraction f of the way from P to Q.
+inline Point Along(const Point& P, const Point& Q, double f) {
+  return Pt(P.X + (Q.X - P.X) * f, P.Y + (Q.Y - P.Y) * f);
+}
+
 // The points where line L meets circle C; false when there are none.
 inline bool MeetLineCircle(const Circle& C, const geom::Line& L, Point& P1, Point& P2) {
   if (!Finite(C) || !Finite(L.P1) || !Finite(L.P2)) return false;

@@ -35,9 +35,6 @@ void ExampleData() {
 }
 
 // The piston's travel of the last solution, in per cent of the stroke, from O.
-static double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
-}
 
 VALVEGEAR_DEFINE_MODEL(
     .Facts = {"fom1", "Simple Eccentric Valve Gear Model [Fom1]", ".lo3", 2.5, "fom1.txt",
@@ -50,6 +47,5 @@ VALVEGEAR_DEFINE_MODEL(
     // Its set-up window waits for a key; its direction follows from the eccentric.
     .ShowSetup = ShowSetup,
     .RunsForward = RunsForward)
-
 
 }  // namespace fom1

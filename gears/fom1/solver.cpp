@@ -129,4 +129,8 @@ void CalcGear(double CrankAngle, double /*Gear: the model has none*/) {
   c.ValveDispLast = c.ValveDisp;
 }
 
+double PistonPercent() {
+  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
+}
+
 }  // namespace fom1

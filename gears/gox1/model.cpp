@@ -42,14 +42,6 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-namespace {
-
-double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
-}
-
-}  // namespace
-
 VALVEGEAR_DEFINE_MODEL(
     .Facts = {"gox1", "Hackworth Valve Gear Model [Gox1]", ".lo8", 1.1, "gox1.txt",
               kModelNumber},
@@ -57,6 +49,5 @@ VALVEGEAR_DEFINE_MODEL(
     VALVEGEAR_OWN_OPERATIONS,
     .Startup = gearcommon::kPlainStartup,
     .OtherFooter = gearcommon::EditOtherFooter::Esc)
-
 
 }  // namespace gox1

@@ -14,16 +14,10 @@ namespace {
 using gearcommon::Circ;
 using gearcommon::Ln;
 using gearcommon::MeetLineCircle;
+using gearcommon::Along;
 using gearcommon::Nearer;
+using gearcommon::Polar;
 using gearcommon::Pt;
-
-// P + r(cos t, sin t).
-Point Polar(const Point& P, double r, double t) { return Pt(P.X + r * std::cos(t), P.Y + r * std::sin(t)); }
-
-// P + (Q - P) * f.
-Point Along(const Point& P, const Point& Q, double f) {
-  return Pt(P.X + (Q.X - P.X) * f, P.Y + (Q.Y - P.Y) * f);
-}
 
 // Solves the linkage into w (the previous solution on entry); Raw is the valve displacement
 // before the dead band. False when the linkage does not close: an intersection that does not
@@ -72,6 +66,10 @@ void CalcGear(double CrankAngle, double Gear) {
   double Raw = 0;
   const bool Ok = Solve(S.Mdl, CrankAngle, Gear, w, Raw);
   if (gearcommon::AcceptSolution(c, Ok, Raw)) S.Rt = w;  // else the last good one stays
+}
+
+double PistonPercent() {
+  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
 }  // namespace gox1

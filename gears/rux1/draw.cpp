@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "gears/common/draw.h"
-#include "gears/common/picture_frame.h"
 #include "gears/common/solve.h"
 #include "gears/common/working_range.h"
 #include "gears/rux1/rux1.h"
@@ -69,7 +68,7 @@ void DrawGear() {
   gearcommon::Polyline({s.D, s.U, s.T, s.L});
   gearcommon::Polyline({s.V, Pt(s.V.X - b.PistStroke / 3, s.V.Y)});
 
-  gearcommon::DrawAxesAndDescription(15, b.Common.Description);
+  gearcommon::AxesAndDescription(15, b.Common.Description);
 }
 
 void AnnotateGear() {

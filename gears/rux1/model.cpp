@@ -39,23 +39,12 @@ void ExampleData() {
   gearcommon::SetWorkingRange(K.SavedGraphRange);
 }
 
-double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
-}
-
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec Self{
-      .Facts = {.Name = "rux1", .Title = "Walschaerts Valve Gear Model [Rux1]",
-                .DataExt = ".lo1", .SubVersion = 2.6, .Manual = "rux1.txt",
-                .ModelNumber = kModelNumber},
-      .Common = &S.Mdl.Common,
-      .ResetState = [] { S = State{}; },
-      VALVEGEAR_OWN_OPERATIONS,
-      .Startup = gearcommon::kAutoSettingStartup,
-      .OtherFooter = gearcommon::EditOtherFooter::Esc};
-  return Self;
-}
-
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+VALVEGEAR_DEFINE_MODEL(
+    .Facts = {"rux1", "Walschaerts Valve Gear Model [Rux1]", ".lo1", 2.6, "rux1.txt",
+              kModelNumber},
+    .Common = &S.Mdl.Common,
+    VALVEGEAR_OWN_OPERATIONS,
+    .Startup = gearcommon::kAutoSettingStartup,
+    .OtherFooter = gearcommon::EditOtherFooter::Esc)
 
 }  // namespace rux1

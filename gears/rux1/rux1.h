@@ -16,7 +16,7 @@
 
 #include "gears/common/common_model.h"
 #include "gears/common/model_spec.h"
-#include "gears/common/own_operations.h"
+#include "gears/common/model_spec.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
@@ -81,6 +81,6 @@ extern State S;
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
 
-VALVEGEAR_OWN_OPERATION_DECLS
+VALVEGEAR_MODEL_OPERATIONS
 
 }  // namespace rux1

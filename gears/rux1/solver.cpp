@@ -20,11 +20,6 @@ using gearcommon::Pt;
 
 constexpr double kPi = std::numbers::pi;
 
-// P + r~t: the point r from P in the direction t.
-Point Toward(const Point& P, double r, double t) {
-  return Pt(P.X + r * std::cos(t), P.Y + r * std::sin(t));
-}
-
 bool SolutionFinite(const RunTime& s, double Raw) {
   return std::isfinite(Raw) && gearcommon::Finite(s.LinkCircle) &&
          gearcommon::AllFinite({s.C, s.G, s.D, s.E, s.X, s.R, s.L, s.B, s.T, s.U, s.V},
@@ -40,11 +35,11 @@ bool Close(const ModelBlock& b, double a, double g, RunTime& s, double& Raw) {
   Point Q1, Q2;
 
   // Crank, gudgeon on the piston line (the one nearer O), drop link pin, return crank pin.
-  s.C = Toward(s.A, b.PistStroke / 2, th);
+  s.C = gearcommon::Polar(s.A, b.PistStroke / 2, th);
   if (!gearcommon::MeetLineCircle(Circ(b.GC, s.C), Ln(s.O, s.A), Q1, Q2)) return false;
   s.G = Nearer(Q1, Q2, s.O);
   s.D = Pt(s.G.X + b.DGx, s.G.Y + b.DGy);
-  s.E = Toward(s.A, b.AE, th + s.aCAE);
+  s.E = gearcommon::Polar(s.A, b.AE, th + s.aCAE);
 
   // Link tail eye: the lower meeting point of the eye circle and the eccentric rod.
   s.PXLen = std::hypot(b.PXx, b.PXy);
@@ -55,13 +50,13 @@ bool Close(const ModelBlock& b, double a, double g, RunTime& s, double& Raw) {
   // reference position.
   const double Turn =
       geom::ArcTanXY(s.X.X - s.P.X, s.X.Y - s.P.Y) - geom::ArcTanXY(b.PXx, b.PXy);
-  s.LinkCircle = Circ(b.BT, Toward(s.P, -b.BT, Turn));
+  s.LinkCircle = Circ(b.BT, gearcommon::Polar(s.P, -b.BT, Turn));
 
   // Union link, reversing shaft and arm (towards the cylinder at mid gear).
   s.UnionLink = s.Vref.X - (b.PistStroke / 2 + s.O.X);
   const Point UPrime = Pt(s.D.X + s.UnionLink, s.D.Y);
   s.R = Pt(s.P.X + b.ARx, s.P.Y);
-  s.L = Toward(s.R, -b.LR, b.FullLiftArmAng * g);
+  s.L = gearcommon::Polar(s.R, -b.LR, b.FullLiftArmAng * g);
 
   // Die block on the line from the nominal lever top to the arm end; the lever top level
   // with the nominal one, a radius rod away from the die block.
@@ -122,6 +117,10 @@ void CalcGear(double CrankAngle, double Gear) {
   gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](RunTime& s, double& Raw) {
     return Close(S.Mdl, CrankAngle, Gear, s, Raw);
   });
+}
+
+double PistonPercent() {
+  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
 }  // namespace rux1

@@ -51,14 +51,6 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-namespace {
-
-double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
-}
-
-}  // namespace
-
 VALVEGEAR_DEFINE_MODEL(
     .Facts = {"rux2", "Walschaerts Valve Gear Model [Rux2]", ".lo2", 1.5, "rux2.txt",
               kModelNumber},
@@ -66,6 +58,5 @@ VALVEGEAR_DEFINE_MODEL(
     VALVEGEAR_OWN_OPERATIONS,
     .Startup = gearcommon::kAutoSettingStartup,
     .OtherFooter = gearcommon::EditOtherFooter::Esc)
-
 
 }  // namespace rux2

@@ -149,4 +149,8 @@ void CalcGear(double CrankAngle, double Gear) {
   if (gearcommon::AcceptSolution(c, Ok, Raw)) S.Rt = w;  // else the last good one stays
 }
 
+double PistonPercent() {
+  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
+}
+
 }  // namespace rux2

@@ -21,6 +21,7 @@ namespace {
 using gearcommon::Circ;
 using gearcommon::Finite;
 using gearcommon::Ln;
+using gearcommon::Polar;
 using gearcommon::Pt;
 
 constexpr double kPi = std::numbers::pi;
@@ -43,11 +44,6 @@ const char* ReportOf(Failure F) {
     case Failure::None: break;
   }
   return "";
-}
-
-// P + r(cos t, sin t).
-Point Polar(const Point& P, double r, double t) {
-  return Pt(P.X + r * std::cos(t), P.Y + r * std::sin(t));
 }
 
 bool Same(const Point& P, const Point& Q) { return P.X == Q.X && P.Y == Q.Y; }

@@ -94,7 +94,5 @@ VALVEGEAR_MODEL_OPERATIONS
 // The stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
-// The piston position of the last solution, per cent of the stroke from G0.
-double PistonPercent();
 
 }  // namespace tuv1
