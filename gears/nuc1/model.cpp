@@ -30,12 +30,12 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-namespace {
-
 // Per cent of stroke from the gudgeon's place at crank angle 0.
 double PistonPercent() {
   return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
+
+namespace {
 
 // Name, title, data file extension, sub-version, manual, model number.
 constexpr gearcommon::ProgramFacts kFacts{"nuc1", "Marshall Valve Gear Model [Nuc1]", ".lo9",
