@@ -1,0 +1,29 @@
+// The "Edit Current Variables" and "Edit Geometry" sheets, both left with Escape or the right
+// mouse button.
+#include "gears/common/current_sheets.h"
+#include "gears/common/sheets.h"
+#include "gears/nuc1/nuc1.h"
+
+namespace nuc1 {
+
+namespace {
+
+constexpr const char* kFooter = "Hit ESC or RtMouse to exit...";
+
+const gearcommon::SheetText kGeometryTexts[] = {{2, "======== Valve geometry ========="},
+                                                {6, "======== Other Variables ========"}};
+
+}  // namespace
+
+void EditMain() { gearcommon::EditMarshallCurrentVariables(S.Mdl.Common, kFooter); }
+
+void EditGeometry() {
+  gearcommon::EditParams({.Width = 75,
+                          .Height = 18,
+                          .Title = "Edit Geometry",
+                          .Footer = kFooter,
+                          .Texts = kGeometryTexts},
+                         Params(), 'G');
+}
+
+}  // namespace nuc1

@@ -1,0 +1,83 @@
+// Set-up and linkage solution of the Marshall gear: closed form, three intersections (the
+// gudgeon on the piston line, the vibrating-link pin, the valve spindle on the valve line)
+// and two points placed along rods.
+#include <cmath>
+#include <numbers>
+
+#include "gears/common/backlash.h"
+#include "gears/common/solve.h"
+#include "gears/common/weigh_shaft.h"
+#include "gears/nuc1/nuc1.h"
+
+namespace nuc1 {
+
+namespace {
+
+using gearcommon::Circ;
+using gearcommon::Pt;
+
+// The point Length from P in direction Angle.
+Point Polar(const Point& P, double Length, double Angle) {
+  return Pt(P.X + Length * std::cos(Angle), P.Y + Length * std::sin(Angle));
+}
+
+// The point From + (To - From) * Num / Den: on the line From-To, Num/Den of the way along.
+Point Along(const Point& From, const Point& To, double Num, double Den) {
+  return Pt(From.X + (To.X - From.X) * Num / Den, From.Y + (To.Y - From.Y) * Num / Den);
+}
+
+// Solves the linkage at crank angle a and gear g into w (which holds the set-up's fixed
+// points); Raw is the valve displacement before the dead band. False when the linkage does
+// not close: an intersection that does not exist, a zero it would divide by (no crank or no
+// eccentric rod to E-B), a piston line without a direction, or a value that is not finite.
+bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw) {
+  Point P1, P2;
+
+  // Crank pin (at a = 0 towards the cylinder) and gudgeon on the piston line O-A.
+  w.C = Polar(w.A, m.PistStroke / 2, a + std::numbers::pi);
+  if (w.A.X == w.O.X && w.A.Y == w.O.Y) return false;
+  if (!gearcommon::MeetLineCircle(Circ(m.GC, w.C), gearcommon::Ln(w.O, w.A), P1, P2)) return false;
+  w.G = gearcommon::Nearer(P1, P2, w.O);
+
+  // Eccentric centre on the crank, CE from C towards A.
+  if (w.MarkSize == 0) return false;
+  w.E = Along(w.C, w.A, m.CE, w.MarkSize);
+
+  // Reversing arm, vibrating-link pin and the eccentric rod's end beyond it.
+  w.L = Polar(w.R, m.LR, g * m.FullRevArmAng + m.MidRevArmAng);
+  if (!gearcommon::MeetCircles(Circ(m.BE, w.E), Circ(m.BL, w.L), P1, P2)) return false;
+  w.B = gearcommon::Nearer(P1, P2, w.R);
+  if (m.BE == 0) return false;
+  w.X = Along(w.E, w.B, m.EX, m.BE);
+
+  // Valve spindle on the valve line GVy above the gudgeon.
+  const double y = w.G.Y + m.GVy;
+  if (!gearcommon::MeetLineCircle(Circ(m.VX, w.X), gearcommon::Ln(Pt(0, y), Pt(1, y)), P1, P2)) return false;
+  w.V = gearcommon::Nearer(P1, P2, w.G);
+
+  Raw = w.V.X + m.AdjustValvePosition;
+  return std::isfinite(Raw) &&
+         gearcommon::AllFinite({w.G, w.C, w.E, w.L, w.B, w.X, w.V}, {w.MarkSize});
+}
+
+}  // namespace
+
+gearcommon::SetupReport SetupGear() {
+  const ModelBlock& m = S.Mdl;
+  const gearcommon::AxleAndWeighShaft F =
+      gearcommon::FixAxleAndWeighShaft(m.PistStroke, m.GC, m.ARx, m.ARy, m.Common);
+  S.Rt.O = F.O;
+  S.Rt.A = F.A;
+  S.Rt.R = F.R;
+  S.Rt.MarkSize = F.MarkSize;
+  return {};
+}
+
+void CalcGear(double CrankAngle, double Gear) {
+  RunTime w = S.Rt;
+  double Raw = 0;
+  const bool Ok = Solve(S.Mdl, CrankAngle, Gear, w, Raw);
+  if (gearcommon::AcceptSolution(S.Mdl.Common, Ok, Raw)) S.Rt = w;  // else the last good stays
+}
+
+}  // namespace nuc1
