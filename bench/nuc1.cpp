@@ -15,7 +15,7 @@ constexpr double kDegree = std::numbers::pi / 180;
 // The example model set up without any display; the sweep writes its progress into video
 // memory only.
 void ExampleSetUp(int Steps) {
-  const gearcommon::ModelSpec& m = nuc1::Spec();
+  const gearcommon::ModelDefinition& m = nuc1::Definition();
   m.ResetState();
   m.ExampleData();
   state::Global.Gear = 1.0;

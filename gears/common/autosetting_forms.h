@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/sheets.h"
 

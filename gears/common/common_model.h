@@ -2,7 +2,7 @@
 //
 // Each gear model embeds one CommonModel in its module state (its stored valve, port,
 // pressure and description variables and the run-time values of the last solution) and
-// describes itself to the common routines with one ModelSpec (model_spec.h). The common
+// describes itself to the common routines with one ModelDefinition (model_definition.h). The common
 // routines work on these in place.
 #pragma once
 

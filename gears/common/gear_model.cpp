@@ -10,43 +10,43 @@
 
 namespace gearcommon {
 
-void InitGearModelOf(const ModelSpec& Spec) {
+void InitGearModelOf(const ModelDefinition& Def) {
   state::GlobalState& g = state::Global;
-  InitGearModel(Spec, {g.Gear, g.CrankAngle, g.SolutionSteps});
+  InitGearModel(Def, {g.Gear, g.CrankAngle, g.SolutionSteps});
 }
 
-void SetupGearOf(const ModelSpec& Spec) { SetupGear(Spec); }
+void SetupGearOf(const ModelDefinition& Def) { SetupGear(Def); }
 
-void CalcGearOf(const ModelSpec& Spec, double CrankAngle, double Gear) {
-  Spec.CalcGear(CrankAngle, Gear);
-  if (Spec.Common->SolutionFailed) ShowFailureReport(*Spec.Common);
+void CalcGearOf(const ModelDefinition& Def, double CrankAngle, double Gear) {
+  Def.CalcGear(CrankAngle, Gear);
+  if (Def.Common->SolutionFailed) ShowFailureReport(*Def.Common);
 }
 
-void RunMovieOf(const ModelSpec& Spec) {
-  if (Spec.RunMovie)
-    Spec.RunMovie();
+void RunMovieOf(const ModelDefinition& Def) {
+  if (Def.RunMovie)
+    Def.RunMovie();
   else
-    RunMovie(Spec);
+    RunMovie(Def);
 }
 
-void CalcRevolutionOf(const ModelSpec& Spec, shell::StepArray& CrankAngles,
+void CalcRevolutionOf(const ModelDefinition& Def, shell::StepArray& CrankAngles,
                       shell::StepArray& PistonPercent, shell::StepArray& ValveDisps,
                       std::int16_t& Count, shell::EventRecord& Events) {
-  CalcRevolution(Spec, CrankAngles, PistonPercent, ValveDisps, Count, Events);
+  CalcRevolution(Def, CrankAngles, PistonPercent, ValveDisps, Count, Events);
 }
 
-void EditOtherOf(const ModelSpec& Spec) {
-  if (Spec.EditOther)
-    Spec.EditOther();
+void EditOtherOf(const ModelDefinition& Def) {
+  if (Def.EditOther)
+    Def.EditOther();
   else
-    EditOther(*Spec.Common, Spec.OtherFooter);
+    EditOther(*Def.Common, Def.OtherFooter);
 }
 
-void TransferDataOf(const ModelSpec& Spec) {
-  if (Spec.TransferData)
-    Spec.TransferData();
+void TransferDataOf(const ModelDefinition& Def) {
+  if (Def.TransferData)
+    Def.TransferData();
   else
-    TransferData(Spec);
+    TransferData(Def);
 }
 
 }  // namespace gearcommon

@@ -13,10 +13,10 @@
 
 namespace gearcommon {
 
-void RunMovie(const ModelSpec& Spec) {
+void RunMovie(const ModelDefinition& Def) {
   windows::ScopedWindow W(3, 3, 35, 0, 1);  // saves and restores the text screen
-  if (Spec.MovieBanner) plat::Write(Spec.MovieBanner);
-  const bool Forward = RunsForward(Spec);
+  if (Def.MovieBanner) plat::Write(Def.MovieBanner);
+  const bool Forward = RunsForward(Def);
   std::vector<std::string> Report;
   double Angle = 0;
   std::uint32_t Frame = 0;  // only its parity matters
@@ -30,8 +30,8 @@ void RunMovie(const ModelSpec& Spec) {
       Angle += 0.1;
     else
       Angle -= 0.1;
-    Spec.CalcGear(Angle, state::Global.Gear);
-    if (Report.empty() && Spec.Common->SolutionFailed) Report = Spec.Common->FailureReport;
+    Def.CalcGear(Angle, state::Global.Gear);
+    if (Report.empty() && Def.Common->SolutionFailed) Report = Def.Common->FailureReport;
     glib4::ClearPage();
     if (plat::KeyPressed()) {
       char Ch = 0;
@@ -44,14 +44,14 @@ void RunMovie(const ModelSpec& Spec) {
       mouse::MouseState(Buttons, X, Y);
       Stop = Stop || Buttons != 0;
     }
-    Spec.DrawGear();
+    Def.DrawGear();
   } while (!Stop);
   glib4::SetActive(0);
   glib4::SetVisual(0);
   glib4::CloseGraphics();
   W.Close();
   if (!Report.empty()) {
-    CommonModel Shown = *Spec.Common;
+    CommonModel Shown = *Def.Common;
     Shown.FailureReport = Report;
     ShowFailureReport(Shown);
   }

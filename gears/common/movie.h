@@ -3,13 +3,13 @@
 // freezes the picture until the next key or click.
 #pragma once
 
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 
 namespace gearcommon {
 
 // Reads Gear from GlobalState and the direction of running from the model; writes the model's
 // banner, if any, into its window before graphics; returns in text mode with the text screen
 // as it was. A failure report of the model is shown once, when the animation has ended.
-void RunMovie(const ModelSpec& Spec);
+void RunMovie(const ModelDefinition& Def);
 
 }  // namespace gearcommon

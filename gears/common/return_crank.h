@@ -3,7 +3,7 @@
 // it. Pure: it reads no model state and writes nothing to the screen.
 #pragma once
 
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "graphics/geometry.h"
 
 namespace gearcommon {

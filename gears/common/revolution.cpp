@@ -15,21 +15,21 @@
 
 namespace gearcommon {
 
-void CalcRevolution(const ModelSpec& Spec, shell::StepArray& CrankAngles,
+void CalcRevolution(const ModelDefinition& Def, shell::StepArray& CrankAngles,
                     shell::StepArray& PistonPercent, shell::StepArray& ValveDisps,
                     std::int16_t& Count, shell::EventRecord& Events) {
-  const CommonModel& m = *Spec.Common;
-  const bool Forward = RunsForward(Spec);
+  const CommonModel& m = *Def.Common;
+  const bool Forward = RunsForward(Def);
   std::vector<std::string> Report;
   const int N = std::clamp<int>(state::Global.SolutionSteps, 1, shell::kMaxSteps);
   const double Gear = state::Global.Gear;
   int Failed = 0;
   for (int i = 0; i <= N; ++i) {
     const double a = static_cast<double>(i) / N * 2 * std::numbers::pi;
-    Spec.CalcGear(a, Gear);
+    Def.CalcGear(a, Gear);
     bool StepFailed = m.SolutionFailed;
     if (StepFailed && Report.empty()) Report = m.FailureReport;
-    double Piston = Spec.PistonPercent();
+    double Piston = Def.PistonPercent();
     if (!std::isfinite(Piston)) {
       Piston = 0;
       StepFailed = true;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "shell/events.h"
 
 namespace gearcommon {
@@ -16,7 +16,7 @@ namespace gearcommon {
 // An N outside 1..kMaxSteps is taken as the nearest bound, so the arrays are never overrun.
 // A piston position that is not finite (a stroke of 0) counts as a failed step and is kept
 // as 0. A failure report of the model is shown once, after the sweep.
-void CalcRevolution(const ModelSpec& Spec, shell::StepArray& CrankAngles,
+void CalcRevolution(const ModelDefinition& Def, shell::StepArray& CrankAngles,
                     shell::StepArray& PistonPercent, shell::StepArray& ValveDisps,
                     std::int16_t& Count, shell::EventRecord& Events);
 

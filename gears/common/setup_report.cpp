@@ -15,14 +15,14 @@ void WriteSetupReport(const SetupReport& Report) {
   for (const std::string& L : Report.Rows) plat::WriteLn(L);
 }
 
-void ShowSetup(const ModelSpec& Spec, const SetupReport& Report) {
-  if (Spec.ShowSetup)
-    Spec.ShowSetup(Report);
+void ShowSetup(const ModelDefinition& Def, const SetupReport& Report) {
+  if (Def.ShowSetup)
+    Def.ShowSetup(Report);
   else
     WriteSetupReport(Report);
 }
 
-void SetupGear(const ModelSpec& Spec) { ShowSetup(Spec, Spec.SetupGear()); }
+void SetupGear(const ModelDefinition& Def) { ShowSetup(Def, Def.SetupGear()); }
 
 void ShowNotice(const NoticeForm& Form) {
   windows::ScopedWindow W(Form.X, Form.Y, Form.Width, Form.Height, Form.ColourSet);

@@ -2,16 +2,16 @@
 // reader asks for: the one place where the solvers' results reach the screen.
 #pragma once
 
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 
 namespace gearcommon {
 
 // Writes the report into the current text window: its lines at the cursor, then its rows.
 void WriteSetupReport(const SetupReport& Report);
 // The model's own ShowSetup when it has one, else WriteSetupReport.
-void ShowSetup(const ModelSpec& Spec, const SetupReport& Report);
+void ShowSetup(const ModelDefinition& Def, const SetupReport& Report);
 // The set-up of the model, shown.
-void SetupGear(const ModelSpec& Spec);
+void SetupGear(const ModelDefinition& Def);
 
 // A notice window: opens, rings and writes as the form says, waits for a key or a click,
 // closes.

@@ -4,13 +4,13 @@
 
 namespace gearcommon {
 
-void InitGearModel(const ModelSpec& Spec, StartSettings Settings) {
-  const StartupForm& Form = Spec.Startup;
-  if (Spec.ExampleData) Spec.ExampleData();
+void InitGearModel(const ModelDefinition& Def, StartSettings Settings) {
+  const StartupForm& Form = Def.Startup;
+  if (Def.ExampleData) Def.ExampleData();
   Settings.Gear = Form.StartGear;
   Settings.CrankAngle = 0.0;
   Settings.SolutionSteps = 60;
-  if (CommonModel* m = Spec.Common) {
+  if (CommonModel* m = Def.Common) {
     m->WheelLift = 0.0;
     m->WheelDisplacement = 0.0;
     m->HalfBacklash = 0.0;
@@ -18,9 +18,9 @@ void InitGearModel(const ModelSpec& Spec, StartSettings Settings) {
     if (Form.WithAutoSetting) m->AutoSetting = -1.0;
   }
   if (Form.BeforeSetup) Form.BeforeSetup();
-  if (!Spec.SetupGear) return;
-  const SetupReport Report = Spec.SetupGear();
-  if (!Form.QuietFirstSetup) ShowSetup(Spec, Report);
+  if (!Def.SetupGear) return;
+  const SetupReport Report = Def.SetupGear();
+  if (!Form.QuietFirstSetup) ShowSetup(Def, Report);
 }
 
 }  // namespace gearcommon

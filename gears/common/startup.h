@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 
 namespace gearcommon {
 
@@ -17,6 +17,6 @@ struct StartSettings {
 // ExampleData; Gear := form's gear, CrankAngle := 0, SolutionSteps := 60; WheelLift,
 // WheelDisplacement, HalfBacklash, ValveDispLast := 0; AutoSetting := -1 with the automatic
 // setting form; the form's own step; the set-up, shown unless the form keeps it quiet.
-void InitGearModel(const ModelSpec& Spec, StartSettings Settings);
+void InitGearModel(const ModelDefinition& Def, StartSettings Settings);
 
 }  // namespace gearcommon

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/stephenson.h"
 

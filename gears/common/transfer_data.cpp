@@ -17,11 +17,11 @@ std::string UnencodableMessage(const PackStatus& Status) {
          std::to_string(Status.Slot) + ").\nNothing was transferred.";
 }
 
-void TransferData(const ModelSpec& Spec) {
-  if (!Spec.PackRecord || !Spec.UnpackRecord) return;
+void TransferData(const ModelDefinition& Def) {
+  if (!Def.PackRecord || !Def.UnpackRecord) return;
   ModelFileRecord rec;
   PackStatus status;
-  Spec.PackRecord(rec, status);
+  Def.PackRecord(rec, status);
   if (!status.Ok) {
     windows::ScopedWindow w(10, windows::AbsWhereY() + 2, 50, 1, 1);
     if (!w->Opened) return;  // out of heap: its message was shown; the colours go back
@@ -34,7 +34,7 @@ void TransferData(const ModelSpec& Spec) {
     return;
   }
   transfer::FileTransfer(std::span<std::uint8_t, kRecordSize>(rec.Bytes));
-  const UnpackOutcome Outcome = Spec.UnpackRecord(rec);
+  const UnpackOutcome Outcome = Def.UnpackRecord(rec);
   if (Outcome.Notice) ShowNotice(*Outcome.Notice);
 }
 

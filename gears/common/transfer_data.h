@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 
 namespace gearcommon {
 
@@ -11,7 +11,7 @@ namespace gearcommon {
 // record back into the model, whatever the dialogue did, and shows the notice the reading
 // asked for, if any. When a value cannot be stored in a 6-byte real, it is reported in a
 // message window and nothing else happens: no dialogue, the model unchanged.
-void TransferData(const ModelSpec& Spec);
+void TransferData(const ModelDefinition& Def);
 
 // The two lines of that message.
 std::string UnencodableMessage(const PackStatus& Status);

@@ -6,7 +6,7 @@
 // R-L, the die block B on the slot arc, the valve rod B-U-V carried at U by the swing link
 // T-U, the valve spindle eye V on the piston line's height and the valve reference Vref.
 //
-// Files: model.cpp (module state, example data, the spec and table), record.cpp (the
+// Files: model.cpp (module state, example data, the definition and table), record.cpp (the
 // parameter table, the data file slots and the sheets), solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear,
 // AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp (PackRecord, UnpackRecord).
 // The link motion itself is gears/common/stephenson.h.
@@ -15,7 +15,7 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "gears/common/stephenson.h"

@@ -7,7 +7,7 @@
 // pivot T, and the valve rod U-V drives the valve spindle eye V along the valve line at the
 // height PistRod2ValveRod; Vref is the valve reference.
 //
-// Files: model.cpp (module state, example data, the spec and table), record.cpp (the
+// Files: model.cpp (module state, example data, the definition and table), record.cpp (the
 // parameter table, the data file slots and the sheets), solver.cpp (the set-up and CalcGear; pure), draw.cpp (DrawGear,
 // AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp (PackRecord, UnpackRecord).
 // The link motion itself is gears/common/stephenson.h.
@@ -16,7 +16,7 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/stephenson.h"
 #include "graphics/geometry.h"

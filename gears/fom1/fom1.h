@@ -6,7 +6,7 @@
 // Joints: axle A, crank pin C, gudgeon G (O at crank angle 0), eccentric centre E, valve
 // spindle eye V on the piston line O-A, and the valve reference point Vref.
 //
-// Files: model.cpp (module state, example data, the model's spec), params.cpp (the parameter
+// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
 // table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear, the direction
 // of running; pure), setup_window.cpp (the "Initialisation" window), draw.cpp (DrawGear,
 // AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp (PackRecord, UnpackRecord).
@@ -15,8 +15,8 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
@@ -69,7 +69,7 @@ bool RunsForward();
 // ExampleData (the working graph range becomes its saved range), SetupGear (fixed points,
 // direction, laps and the advice on the eccentric angle; writes nothing), CalcGear (the gear
 // is not used), DrawGear, AnnotateGear, EditMain, EditGeometry, PackRecord, UnpackRecord,
-// Spec and Model.
+// Definition and Model.
 VALVEGEAR_MODEL_OPERATIONS
 
 // The set-up's report in its "Initialisation" window, waiting for a key or a click.

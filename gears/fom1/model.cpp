@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "gears/common/gear_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/fom1/fom1.h"
 

@@ -6,7 +6,7 @@
 // from C through A, slide block B in the guide through the weigh shaft R (drawn from S1 to
 // S2), valve rod pin L on the lever, valve spindle V on the valve line.
 //
-// Files: model.cpp (module state, example data, the model's spec and table), params.cpp (the
+// Files: model.cpp (module state, example data, the model's definition and table), params.cpp (the
 // parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
 // pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
@@ -15,7 +15,7 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"

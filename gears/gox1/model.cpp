@@ -2,7 +2,7 @@
 #include <numbers>
 
 #include "gears/common/gear_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/gox1/gox1.h"
 

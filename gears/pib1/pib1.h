@@ -5,7 +5,7 @@
 // the drop link pin D below the gudgeon G. The cylinder lies at -x: the gudgeon at crank
 // angle 0 is G0, the stroke twice the crank radius AC.
 //
-// Files: model.cpp (module state, example data, the model's spec and table), params.cpp (the
+// Files: model.cpp (module state, example data, the model's definition and table), params.cpp (the
 // parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
 // pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
@@ -14,7 +14,7 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"

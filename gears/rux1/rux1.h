@@ -6,7 +6,7 @@
 // rod B-T, reversing shaft R level with P and its arm end L, combination lever T-V-U, valve
 // spindle pin V on the horizontal valve line through Vref.
 //
-// Files: model.cpp (module state, example data, the model's spec), params.cpp (the parameter
+// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
 // table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear; pure),
 // draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
@@ -15,8 +15,8 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"

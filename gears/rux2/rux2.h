@@ -6,7 +6,7 @@
 // rod B-T with the lifting-link eye M, reversing shaft R with arm end L, combination lever
 // T-V-U, valve spindle pin V and valve reference point Vref.
 //
-// Files: model.cpp (module state, example data, the model's spec and table), params.cpp (the
+// Files: model.cpp (module state, example data, the model's definition and table), params.cpp (the
 // parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
 // pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"

@@ -55,7 +55,7 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-const gearcommon::ModelSpec& Spec() {
+const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ProgramFacts Facts{.Name = "tuv1",
                                               .Title = "Allan Valve Gear Model [Tuv1]",
                                               .DataExt = ".lo7",
@@ -63,7 +63,7 @@ const gearcommon::ModelSpec& Spec() {
                                               .Manual = "tuv1.txt",
                                               .ModelNumber = kModelNumber};
   // Plain start-up, the usual Edit Other footer; the animation announces itself first.
-  static const gearcommon::ModelSpec Allan{.Facts = Facts,
+  static const gearcommon::ModelDefinition Allan{.Facts = Facts,
                                            .Common = &S.Mdl.Common,
                                            VALVEGEAR_OWN_OPERATIONS,
                                            .Startup = gearcommon::kPlainStartup,
@@ -72,6 +72,6 @@ const gearcommon::ModelSpec& Spec() {
   return Allan;
 }
 
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace tuv1

@@ -9,7 +9,7 @@
 // across-link direction is LinkAng + pi/2; a pin (x, y) of the frame lies at
 // M + y u(LinkAng) + x u(LinkAng + pi/2).
 //
-// Files: model.cpp (module state, example data, the model's spec), params.cpp (the parameter
+// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
 // table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear; pure),
 // draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
@@ -19,7 +19,7 @@
 #include <string>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"

@@ -8,7 +8,7 @@
 // joint E, anchor D, combining-link pin U, die pin B, valve-rod pin T, weigh shaft R, the
 // slide's centre of curvature SlideCentre (the valve rod's length from R), valve spindle V.
 //
-// Files: model.cpp (module state, example data, the model's spec), params.cpp (the parameter
+// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
 // table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear; pure),
 // draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
@@ -17,7 +17,7 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"

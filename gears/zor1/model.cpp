@@ -42,8 +42,8 @@ double PistonPercent() {
   return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
-gearcommon::ModelSpec MakeSpec() {
-  gearcommon::ModelSpec m;
+gearcommon::ModelDefinition MakeDefinition() {
+  gearcommon::ModelDefinition m;
   m.Facts = {"zor1", "Baguley Valve Gear Model [Zor1]", ".lob", 1.0, "Zor1.txt", kModelNumber};
   m.Common = &S.Mdl.Common;
   m.ResetState = [] { S = State{}; };
@@ -60,11 +60,11 @@ gearcommon::ModelSpec MakeSpec() {
 
 }  // namespace
 
-const gearcommon::ModelSpec& Spec() {
-  static const gearcommon::ModelSpec M = MakeSpec();
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition M = MakeDefinition();
   return M;
 }
 
-const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace zor1

@@ -5,7 +5,7 @@
 // the die block B in the slot (an arc about the slot centre E), and is held at L by a lifting
 // link from the lifting arm R-K, which the gear setting turns.
 //
-// Files: model.cpp (module state, example data, the model's spec), params.cpp (the parameter
+// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
 // table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear; pure),
 // draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
@@ -14,7 +14,7 @@
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
@@ -90,7 +90,7 @@ extern State S;
 
 // model.cpp: the example model and what the model states about itself.
 void ExampleData();
-const gearcommon::ModelSpec& Spec();
+const gearcommon::ModelDefinition& Definition();
 const shell::GearModel& Model();
 // params.cpp: the parameter table and the record it lays out.
 std::span<const gearcommon::Param> Params();

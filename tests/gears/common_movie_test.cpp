@@ -24,8 +24,8 @@ void CountingCalc(double a, double g) {
   rux2::CalcGear(a, g);
 }
 
-gearcommon::ModelSpec CountingHooks() {
-  gearcommon::ModelSpec H = rux2::Spec();
+gearcommon::ModelDefinition CountingHooks() {
+  gearcommon::ModelDefinition H = rux2::Definition();
   H.CalcGear = CountingCalc;
   return H;
 }

@@ -30,8 +30,8 @@ void FakeCalc(double a, double) {
 }
 double FakePercent() { return 50 * (1 - std::cos(F.Angle)); }
 
-gearcommon::ModelSpec FakeHooks() {
-  gearcommon::ModelSpec H;
+gearcommon::ModelDefinition FakeHooks() {
+  gearcommon::ModelDefinition H;
   H.Common = &F.Common;
   H.CalcGear = FakeCalc;
   H.PistonPercent = FakePercent;

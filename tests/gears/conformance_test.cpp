@@ -8,14 +8,14 @@
 
 #include "gears/common/common_model.h"
 #include "gears/common/record.h"
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "gear_fixture.h"
 #include "shell/gearmodel.h"
 
 // Every gear model that is built: generated from the suite's list of programs.
 #define VALVEGEAR_GEAR(n)                 \
   namespace n {                           \
-  const gearcommon::ModelSpec& Spec();    \
+  const gearcommon::ModelDefinition& Definition();    \
   const shell::GearModel& Model();        \
   }
 #include "gears/models.inc"
@@ -27,11 +27,11 @@ namespace {
 struct ModelEntry {
   const char* Name;
   const shell::GearModel& (*Model)();
-  const gearcommon::ModelSpec& (*Spec)();
+  const gearcommon::ModelDefinition& (*Definition)();
 };
 
 const ModelEntry kModels[] = {
-#define VALVEGEAR_GEAR(n) {#n, n::Model, n::Spec},
+#define VALVEGEAR_GEAR(n) {#n, n::Model, n::Definition},
 #include "gears/models.inc"
 #undef VALVEGEAR_GEAR
 };
@@ -40,31 +40,31 @@ class Conformance : public ::testing::TestWithParam<ModelEntry> {
  protected:
   void SetUp() override {
     geartest::StartMachine();
-    spec().ResetState();
+    definition().ResetState();
     model().InitGearModel();
   }
   const shell::GearModel& model() const { return GetParam().Model(); }
-  const gearcommon::ModelSpec& spec() const { return GetParam().Spec(); }
-  gearcommon::CommonModel& common() const { return *spec().Common; }
+  const gearcommon::ModelDefinition& definition() const { return GetParam().Definition(); }
+  gearcommon::CommonModel& common() const { return *definition().Common; }
 };
 
 TEST_P(Conformance, TableIsComplete) {
   EXPECT_TRUE(shell::IsComplete(model()));
   EXPECT_EQ(std::string(model().Name), GetParam().Name);
-  EXPECT_NE(spec().Common, nullptr);
+  EXPECT_NE(definition().Common, nullptr);
   // The model's own operations: every one is stated (the common core fills only the rest).
-  const gearcommon::ModelSpec& m = spec();
+  const gearcommon::ModelDefinition& m = definition();
   EXPECT_STREQ(m.Facts.Name, GetParam().Name);
   EXPECT_TRUE(m.Facts.Title && m.Facts.DataExt && m.Facts.Manual);
   EXPECT_TRUE(m.ResetState && m.ExampleData && m.SetupGear && m.CalcGear && m.PistonPercent &&
               m.DrawGear && m.AnnotateGear && m.EditMain && m.EditGeometry && m.PackRecord &&
               m.UnpackRecord);
-  EXPECT_EQ(gearcommon::ModelIdOfExtension(spec().Facts.DataExt), spec().Facts.ModelNumber);
+  EXPECT_EQ(gearcommon::ModelIdOfExtension(definition().Facts.DataExt), definition().Facts.ModelNumber);
 }
 
 TEST_P(Conformance, StartValues) {
   const state::GlobalState& g = state::Global;
-  EXPECT_EQ(g.Gear, spec().Startup.StartGear);
+  EXPECT_EQ(g.Gear, definition().Startup.StartGear);
   EXPECT_EQ(g.CrankAngle, 0.0);
   EXPECT_EQ(g.SolutionSteps, 60);
   EXPECT_EQ(common().WheelLift, 0.0);
@@ -72,7 +72,7 @@ TEST_P(Conformance, StartValues) {
   EXPECT_EQ(common().HalfBacklash, 0.0);
   EXPECT_EQ(common().ValveDispLast, 0.0);
   // The example model carries no model number, or its own.
-  EXPECT_TRUE(common().ModelId == 0.0 || common().ModelId == spec().Facts.ModelNumber)
+  EXPECT_TRUE(common().ModelId == 0.0 || common().ModelId == definition().Facts.ModelNumber)
       << common().ModelId;
   EXPECT_FALSE(common().Description.empty());
   // The working range is the example's saved range.
@@ -87,14 +87,14 @@ TEST_P(Conformance, StartValues) {
 }
 
 TEST_P(Conformance, SolutionsOverRevolutionsAreFiniteAndPeriodic) {
-  for (double gear : {spec().Startup.StartGear, 0.5, -0.5}) {
+  for (double gear : {definition().Startup.StartGear, 0.5, -0.5}) {
     for (int i = 0; i <= 72; ++i) {
       const double a = i * 2 * std::numbers::pi / 72;
       model().CalcGear(a, gear);
       ASSERT_FALSE(model().LastSolutionFailed()) << gear << " " << i;
       ASSERT_TRUE(std::isfinite(common().ValveDisp)) << gear << " " << i;
       ASSERT_TRUE(std::isfinite(common().ValveDispRaw)) << gear << " " << i;
-      ASSERT_TRUE(std::isfinite(spec().PistonPercent())) << gear << " " << i;
+      ASSERT_TRUE(std::isfinite(definition().PistonPercent())) << gear << " " << i;
     }
     // Angles a whole turn apart give the same linkage. A solver that starts its relaxations
     // from the last solution depends on the calls before within its tolerance: it is called
@@ -108,9 +108,9 @@ TEST_P(Conformance, SolutionsOverRevolutionsAreFiniteAndPeriodic) {
       }
       return common().ValveDispRaw;
     };
-    const double v = Settled(0.7), p = spec().PistonPercent();
+    const double v = Settled(0.7), p = definition().PistonPercent();
     EXPECT_NEAR(Settled(0.7 + 2 * std::numbers::pi), v, 1e-9);
-    EXPECT_NEAR(spec().PistonPercent(), p, 1e-9);
+    EXPECT_NEAR(definition().PistonPercent(), p, 1e-9);
     EXPECT_NEAR(Settled(0.7 - 4 * std::numbers::pi), v, 1e-9);
   }
 }
@@ -126,7 +126,7 @@ TEST_P(Conformance, RevolutionFillsTheArraysBothWays) {
     shell::EventRecord Ev;
     model().CalcRevolution(A, P, V, Count, Ev);
     // The direction the sweep reads: Forward, or what a model derives in its place.
-    const bool runsForward = gearcommon::RunsForward(spec());
+    const bool runsForward = gearcommon::RunsForward(definition());
     EXPECT_EQ(Count, 60);
     EXPECT_EQ(Ev.FailedSteps, 0);
     EXPECT_EQ(Ev.PortSpacing, common().PortSpacing);
@@ -147,19 +147,19 @@ TEST_P(Conformance, RevolutionFillsTheArraysBothWays) {
 TEST_P(Conformance, RecordRoundTripIsByteIdentical) {
   gearcommon::ModelFileRecord First, Second;
   gearcommon::PackStatus St;
-  spec().PackRecord(First, St);
+  definition().PackRecord(First, St);
   ASSERT_TRUE(St.Ok);
-  EXPECT_EQ(gearcommon::GetSlot(First, 0), spec().Facts.ModelNumber);
+  EXPECT_EQ(gearcommon::GetSlot(First, 0), definition().Facts.ModelNumber);
   EXPECT_EQ(gearcommon::GetDescription(First), common().Description);
-  spec().UnpackRecord(First);
-  EXPECT_EQ(common().ModelId, spec().Facts.ModelNumber);
-  spec().PackRecord(Second, St);
+  definition().UnpackRecord(First);
+  EXPECT_EQ(common().ModelId, definition().Facts.ModelNumber);
+  definition().PackRecord(Second, St);
   ASSERT_TRUE(St.Ok);
   EXPECT_EQ(First.Bytes, Second.Bytes);
   // The model still solves after its trip through the stored form (the set-up itself: a
   // model may show its report in a window that waits for a key).
-  spec().SetupGear();
-  model().CalcGear(1.0, spec().Startup.StartGear);
+  definition().SetupGear();
+  model().CalcGear(1.0, definition().Startup.StartGear);
   EXPECT_FALSE(model().LastSolutionFailed());
 }
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <numbers>
 
-#include "gears/common/model_spec.h"
+#include "gears/common/model_definition.h"
 #include "dun2_fixture.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(Dun2Test, DirectionFollowsGearAndAdmission) {
 TEST_F(Dun2Test, SweepAndAnimationReadTheCurrentGearsDirection) {
   // The set-up saw gear 1 (forward); the gear is then changed without a set-up, as the gear
   // family and the motion display do.
-  const gearcommon::ModelSpec& Sp = dun2::Spec();
+  const gearcommon::ModelDefinition& Sp = dun2::Definition();
   EXPECT_TRUE(gearcommon::RunsForward(Sp));
   state::Global.Gear = -0.5;
   EXPECT_EQ(C().Forward, 1.0);  // as last computed: stored so

@@ -82,7 +82,7 @@ TEST_F(Fom1Test, DamagedRecordsNeverBreakTheModel) {
       fom1::CalcGear(i * 0.8, 0);
       if (!C().SolutionFailed) {
         ASSERT_TRUE(std::isfinite(C().ValveDisp)) << n;
-        ASSERT_TRUE(std::isfinite(fom1::Spec().PistonPercent())) << n;
+        ASSERT_TRUE(std::isfinite(fom1::Definition().PistonPercent())) << n;
       }
     }
     shell::StepArray A{}, P{}, V{};

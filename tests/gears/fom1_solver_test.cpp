@@ -177,7 +177,7 @@ TEST_F(Fom1Test, ExampleSolutionAtCrankAngleZeroForAnyGear) {
     EXPECT_NEAR(R().V.Y, 0.0, 1e-12);
     EXPECT_NEAR(C().ValveDispRaw, 0.1568, 1e-4);
     EXPECT_EQ(C().ValveDisp, C().ValveDispRaw);
-    EXPECT_EQ(fom1::Spec().PistonPercent(), 0.0);
+    EXPECT_EQ(fom1::Definition().PistonPercent(), 0.0);
   }
   // A quarter turn on, the crank pin is below the axle (y up, crank angle counter-clockwise
   // from the cylinder side), and the eccentric leads it by 120 degrees.

@@ -49,7 +49,7 @@ TEST_F(Nuc1Test, ExampleSolutionAtCrankAngleZero) {
   EXPECT_NEAR(geom::Distance(R().E, R().A), 5.0, 1e-12);
   EXPECT_NEAR(geom::Distance(R().B, R().X), 10.0, 1e-12);
   EXPECT_NEAR(geom::Distance(R().E, R().X), 30.0, 1e-12);
-  EXPECT_NEAR(nuc1::Spec().PistonPercent(), 0.0, 1e-12);
+  EXPECT_NEAR(nuc1::Definition().PistonPercent(), 0.0, 1e-12);
 
   nuc1::CalcGear(0, 0.0);
   EXPECT_NEAR(C().ValveDispRaw, 2.4895, 1e-4);
@@ -58,7 +58,7 @@ TEST_F(Nuc1Test, ExampleSolutionAtCrankAngleZero) {
 
   nuc1::CalcGear(kPi, 1.0);
   ExpectAt(R().G, 50, 0, "G at pi");
-  EXPECT_NEAR(nuc1::Spec().PistonPercent(), 100.0, 1e-9);
+  EXPECT_NEAR(nuc1::Definition().PistonPercent(), 100.0, 1e-9);
 }
 
 TEST_F(Nuc1Test, GearBeyondFullTurnsTheArmFurther) {

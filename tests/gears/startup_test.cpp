@@ -25,8 +25,8 @@ SetupReport SetupGear() {
 }
 }  // namespace fake
 
-ModelSpec FakeSpec(const StartupForm& Form) {
-  ModelSpec h;
+ModelDefinition FakeDefinition(const StartupForm& Form) {
+  ModelDefinition h;
   h.Startup = Form;
   h.Common = &fake::Common;
   h.ExampleData = fake::ExampleData;
@@ -56,7 +56,7 @@ TEST(GearModelStartup, Forms) {
     fake::Steps = -9;
     fake::Common.WheelLift = fake::Common.WheelDisplacement = fake::Common.HalfBacklash = 3;
     fake::Common.AutoSetting = 5;
-    InitGearModel(FakeSpec(c.form), {fake::Gear, fake::CrankAngle, fake::Steps});
+    InitGearModel(FakeDefinition(c.form), {fake::Gear, fake::CrankAngle, fake::Steps});
     EXPECT_EQ(fake::Log, c.log);
     EXPECT_EQ(fake::Gear, c.gear);
     EXPECT_EQ(fake::CrankAngle, 0.0);

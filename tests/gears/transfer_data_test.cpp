@@ -39,8 +39,8 @@ UnpackOutcome Unpack(const ModelFileRecord& Rec) {
 }
 }  // namespace fake
 
-ModelSpec Hooks() {
-  ModelSpec h;
+ModelDefinition Hooks() {
+  ModelDefinition h;
   h.Common = &fake::Common;
   h.PackRecord = fake::Pack;
   h.UnpackRecord = fake::Unpack;

@@ -86,7 +86,7 @@ TEST_F(Tuv1Test, FirstSolutionsFromTheSetUp) {
   // The crank points from the axle to the cylinder; the gudgeon is at its back dead centre.
   EXPECT_NEAR(R().C.X, -1.0, 1e-12);
   EXPECT_NEAR(R().G.X, -7.0, 1e-12);
-  EXPECT_NEAR(tuv1::Spec().PistonPercent(), 0.0, 1e-9);
+  EXPECT_NEAR(tuv1::Definition().PistonPercent(), 0.0, 1e-9);
   // The linkage closes: rods, links and the die block on the slot line.
   const double Tol = R().LinkTol;
   EXPECT_NEAR(geom::Distance(R().M, R().L), M().LM, 1e-9);

@@ -46,7 +46,7 @@ TEST_F(Yat1Solver, ExampleAtFullForwardGear) {
   EXPECT_EQ(C().ValveDisp, C().ValveDispRaw);  // no backlash
   yat1::CalcGear(kPi, 1.0);
   ExpectPoint(R().G, 30, 0, "G at the far dead centre");
-  EXPECT_NEAR(yat1::Spec().PistonPercent(), 100.0, 1e-9);
+  EXPECT_NEAR(yat1::Definition().PistonPercent(), 100.0, 1e-9);
 }
 
 TEST_F(Yat1Solver, RawValveDisplacementOverTheGearRange) {

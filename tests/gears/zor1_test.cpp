@@ -79,10 +79,10 @@ TEST_F(Zor1Test, ExampleSolutionAtCrankAngleZero) {
   ExpectPoint(R().SlotMid, 83.579, 38.678, "SlotMid");
   EXPECT_NEAR(C().ValveDispRaw, 1.798, 5e-4);
   EXPECT_EQ(C().ValveDisp, C().ValveDispRaw);  // no backlash
-  EXPECT_EQ(zor1::Spec().PistonPercent(), 0.0);
+  EXPECT_EQ(zor1::Definition().PistonPercent(), 0.0);
   zor1::CalcGear(kPi, 1.0);
   ExpectPoint(R().G, 30, 0, "G at pi");
-  EXPECT_NEAR(zor1::Spec().PistonPercent(), 100.0, 1e-9);
+  EXPECT_NEAR(zor1::Definition().PistonPercent(), 100.0, 1e-9);
 }
 
 // The iteration stops on the first pass whose correction is below PortWidth/10; it is the

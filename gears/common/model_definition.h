@@ -63,7 +63,7 @@ enum class EditOtherFooter {
   EscOrRtMouse,  // "Hit ESC or RtMouse to exit..."
 };
 
-struct ModelSpec {
+struct ModelDefinition {
   ProgramFacts Facts;
   CommonModel* Common = nullptr;  // the model's shared variables, inside its module state
   void (*ResetState)() = nullptr; // module state back to its initial values (tests)
@@ -105,7 +105,7 @@ struct ModelSpec {
 };
 
 // What every model's header declares in its namespace: its own operations (PistonPercent:
-// the piston displacement of the last solution in per cent of stroke), its spec and the
+// the piston displacement of the last solution in per cent of stroke), its definition and the
 // operations table built from it.
 #define VALVEGEAR_MODEL_OPERATIONS                                                      \
   void ExampleData();                                                                  \
@@ -118,25 +118,25 @@ struct ModelSpec {
   void EditGeometry();                                                                 \
   void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);   \
   gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);      \
-  const gearcommon::ModelSpec& Spec();                                                 \
+  const gearcommon::ModelDefinition& Definition();                                                 \
   const shell::GearModel& Model();
 
-// The entries of a model's spec that name its own operations (and reset its State S), in
-// the spec's order: between .Common and .Startup.
+// The entries of a model's definition that name its own operations (and reset its State S), in
+// the definition's order: between .Common and .Startup.
 #define VALVEGEAR_OWN_OPERATIONS                                                        \
   .ResetState = [] { S = State{}; }, .ExampleData = ExampleData, .SetupGear = SetupGear, \
   .CalcGear = CalcGear, .PistonPercent = PistonPercent, .DrawGear = DrawGear,            \
   .AnnotateGear = AnnotateGear, .EditMain = EditMain, .EditGeometry = EditGeometry,      \
   .PackRecord = PackRecord, .UnpackRecord = UnpackRecord
 
-// Defines the model's Spec() from the entries given (a ModelSpec's designated initialisers)
+// Defines the model's Definition() from the entries given (a ModelDefinition's designated initialisers)
 // and Model(), the operations table the common core builds from it.
 #define VALVEGEAR_DEFINE_MODEL(...)                                 \
-  const gearcommon::ModelSpec& Spec() {                             \
-    static const gearcommon::ModelSpec Defined{__VA_ARGS__};        \
+  const gearcommon::ModelDefinition& Definition() {                             \
+    static const gearcommon::ModelDefinition Defined{__VA_ARGS__};        \
     return Defined;                                                 \
   }                                                                 \
-  const shell::GearModel& Model() { return gearcommon::GearModelOf<Spec>(); }
+  const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 // Defines PackRecord and UnpackRecord of a model whose record is its parameter table's
 // layout alone (Layout()), read without a test and without deriving anything.
@@ -158,8 +158,8 @@ inline double PistonPercentG0Form(double GX, double G0X, double AC) {
 }
 
 // The direction of running of the model as the common routines read it.
-inline bool RunsForward(const ModelSpec& Spec) {
-  return Spec.RunsForward ? Spec.RunsForward() : Spec.Common->Forward >= 0;
+inline bool RunsForward(const ModelDefinition& Def) {
+  return Def.RunsForward ? Def.RunsForward() : Def.Common->Forward >= 0;
 }
 
 }  // namespace gearcommon
