@@ -24,4 +24,18 @@ inline void SetValveAndPressures(CommonModel& C, const ValveAndPressures& V) {
   C.InsideAdm = V.InsideAdm;
 }
 
+// The valve, ports and pressures of the Baker and the Allan examples, which share one cylinder:
+// bobbins and ports centred in a 1.5 valve face, inside admission.
+inline constexpr ValveAndPressures kInsideAdmissionExampleValve{
+    .BobbinSpacing = 1.1,
+    .BobbinWidth = (1.5 - 1.1) / 2,
+    .PortSpacing = 1.25,
+    .PortWidth = (1.5 - 1.25) / 2,
+    .SteamChestPressure = 600.0,
+    .ExhaustPressure = 100.0,
+    .Clearance = 10.0,
+    .Gamma = 1.3,
+    .MaxPlotPressure = 800.0,
+    .InsideAdm = 1.0};
+
 }  // namespace gearcommon

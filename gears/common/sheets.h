@@ -27,6 +27,13 @@ struct SheetText {
   const char* Text = nullptr;
 };
 
+// The two headings of a geometry sheet, "======== Valve geometry =========" and "========
+// Other Variables ========", four rows apart, from row 2 or from row 1.
+inline constexpr SheetText kGeometryHeadingsFromRow2[] = {
+    {2, "======== Valve geometry ========="}, {6, "======== Other Variables ========"}};
+inline constexpr SheetText kGeometryHeadingsFromRow1[] = {
+    {1, "======== Valve geometry ========="}, {5, "======== Other Variables ========"}};
+
 // A sheet's window: at column X and row Y (Y 0: two rows below the cursor's row on the whole
 // screen, AbsWhereY + 2), its size, colour set, title and footer, and its lines of text.
 struct SheetForm {

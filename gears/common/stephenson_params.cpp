@@ -14,9 +14,6 @@ int CursorOrder(const Param& P) { return P.Sheet == 'G' ? P.Row * 100 + P.Col : 
 
 const FixedSlot kStephensonFixed[] = {{14, 0.0}, {17, 0.0}};
 
-const SheetText kGeometryTexts[] = {{1, "======== Valve geometry ========="},
-                                    {5, "======== Other Variables ========"}};
-
 const CurrentRow kWithDirection[] = {
     {"Set the expansion gear:", "Gear               ", CurrentVar::Gear, 1},
     {"Set direction of rotation:", "Fwd/Rev (=+/-)     ", CurrentVar::Forward, 1},
@@ -96,7 +93,7 @@ UnpackOutcome StephensonRecord::Unpack(const ModelFileRecord& Rec) const {
 
 void EditStephensonGeometry(std::span<const Param> Params) {
   EditParams({.X = 3, .Y = 0, .Width = 75, .Height = 18, .Title = "Edit Geometry",
-              .Texts = kGeometryTexts},
+              .Texts = kGeometryHeadingsFromRow1},
              Params, 'G');
 }
 

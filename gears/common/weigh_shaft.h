@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gears/common/common_model.h"
+#include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
 
 namespace gearcommon {
@@ -19,10 +20,21 @@ inline AxleAndWeighShaft FixAxleAndWeighShaft(double PistStroke, double GC, doub
                                               double ARy, const CommonModel& C) {
   AxleAndWeighShaft F;
   F.O = Pt(0, 0);
-  F.A = Pt(PistStroke / 2 + GC + C.WheelDisplacement, C.WheelLift);
-  F.R = Pt(F.A.X + ARx - C.WheelDisplacement, F.A.Y + ARy - C.WheelLift);
+  F.A = AxleAt(PistStroke / 2 + GC, C);
+  F.R = OnFrame(F.A, ARx, ARy, C);
   F.MarkSize = PistStroke / 2;
   return F;
+}
+
+// The same into a run-time record with fields O, A, R and MarkSize.
+template <class RunTime>
+void SetAxleAndWeighShaft(RunTime& R, double PistStroke, double GC, double ARx, double ARy,
+                          const CommonModel& C) {
+  const AxleAndWeighShaft F = FixAxleAndWeighShaft(PistStroke, GC, ARx, ARy, C);
+  R.O = F.O;
+  R.A = F.A;
+  R.R = F.R;
+  R.MarkSize = F.MarkSize;
 }
 
 }  // namespace gearcommon

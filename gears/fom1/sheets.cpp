@@ -12,9 +12,6 @@ const gearcommon::CurrentRow kCurrentRows[] = {
     gearcommon::kCrankAngleRow, gearcommon::kSolutionStepsRow, gearcommon::kWheelLiftRow,
     gearcommon::kWheelDisplacementRow, gearcommon::kBacklashRow};
 
-const gearcommon::SheetText kGeometryTexts[] = {{2, "======== Valve geometry ========="},
-                                                {6, "======== Other Variables ========"}};
-
 }  // namespace
 
 void EditMain() {
@@ -24,7 +21,7 @@ void EditMain() {
 
 void EditGeometry() {
   gearcommon::EditParams(
-      {.Width = 75, .Height = 18, .Title = "Edit Geometry", .Texts = kGeometryTexts}, Params(),
+      {.Width = 75, .Height = 18, .Title = "Edit Geometry", .Texts = gearcommon::kGeometryHeadingsFromRow2}, Params(),
       'G');
 }
 

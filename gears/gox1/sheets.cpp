@@ -5,13 +5,6 @@
 
 namespace gox1 {
 
-namespace {
-
-const gearcommon::SheetText kGeometryTexts[] = {{2, "======== Valve geometry ========="},
-                                                {6, "======== Other Variables ========"}};
-
-}  // namespace
-
 void EditMain() { gearcommon::EditMarshallCurrentVariables(S.Mdl.Common, "Hit ESC to exit..."); }
 
 void EditGeometry() {
@@ -20,7 +13,7 @@ void EditGeometry() {
                           .Width = 75,
                           .Height = 18,
                           .Title = "Edit Geometry",
-                          .Texts = kGeometryTexts},
+                          .Texts = gearcommon::kGeometryHeadingsFromRow2},
                          Params(), 'G');
 }
 

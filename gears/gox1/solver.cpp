@@ -5,6 +5,7 @@
 
 #include "gears/common/backlash.h"
 #include "gears/common/solve.h"
+#include "gears/common/weigh_shaft.h"
 #include "gears/gox1/gox1.h"
 
 namespace gox1 {
@@ -52,11 +53,7 @@ bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw) {
 // The fixed points: O, the axle (moved by the wheel), the weigh shaft (fixed to the frame).
 gearcommon::SetupReport SetupGear() {
   const ModelBlock& m = S.Mdl;
-  const double Lift = m.Common.WheelLift, Shift = m.Common.WheelDisplacement;
-  S.Rt.O = Pt(0, 0);
-  S.Rt.A = Pt(m.PistStroke / 2 + m.GC + Shift, Lift);
-  S.Rt.R = Pt(S.Rt.A.X + m.ARx - Shift, S.Rt.A.Y + m.ARy - Lift);
-  S.Rt.MarkSize = m.PistStroke / 2;
+  gearcommon::SetAxleAndWeighShaft(S.Rt, m.PistStroke, m.GC, m.ARx, m.ARy, m.Common);
   return {};
 }
 

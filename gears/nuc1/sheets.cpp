@@ -10,9 +10,6 @@ namespace {
 
 constexpr const char* kFooter = "Hit ESC or RtMouse to exit...";
 
-const gearcommon::SheetText kGeometryTexts[] = {{2, "======== Valve geometry ========="},
-                                                {6, "======== Other Variables ========"}};
-
 }  // namespace
 
 void EditMain() { gearcommon::EditMarshallCurrentVariables(S.Mdl.Common, kFooter); }
@@ -22,7 +19,7 @@ void EditGeometry() {
                           .Height = 18,
                           .Title = "Edit Geometry",
                           .Footer = kFooter,
-                          .Texts = kGeometryTexts},
+                          .Texts = gearcommon::kGeometryHeadingsFromRow2},
                          Params(), 'G');
 }
 

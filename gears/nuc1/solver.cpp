@@ -64,12 +64,7 @@ bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw) {
 
 gearcommon::SetupReport SetupGear() {
   const ModelBlock& m = S.Mdl;
-  const gearcommon::AxleAndWeighShaft F =
-      gearcommon::FixAxleAndWeighShaft(m.PistStroke, m.GC, m.ARx, m.ARy, m.Common);
-  S.Rt.O = F.O;
-  S.Rt.A = F.A;
-  S.Rt.R = F.R;
-  S.Rt.MarkSize = F.MarkSize;
+  gearcommon::SetAxleAndWeighShaft(S.Rt, m.PistStroke, m.GC, m.ARx, m.ARy, m.Common);
   return {};
 }
 

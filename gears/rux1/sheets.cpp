@@ -6,13 +6,6 @@
 
 namespace rux1 {
 
-namespace {
-
-const gearcommon::SheetText kGeometryTexts[] = {{2, "======== Valve geometry ========="},
-                                                {6, "======== Other Variables ========"}};
-
-}  // namespace
-
 void EditMain() {
   gearcommon::EditCurrentVariables({.X = 3,
                                     .Y = 0,
@@ -25,7 +18,7 @@ void EditMain() {
 void EditGeometry() {
   gearcommon::EditParams(
       {.X = 3, .Y = 0, .Width = 75, .Height = 18, .Title = "Edit Geometry",
-       .Texts = kGeometryTexts},
+       .Texts = gearcommon::kGeometryHeadingsFromRow2},
       Params(), 'G');
 }
 

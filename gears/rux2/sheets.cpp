@@ -5,13 +5,6 @@
 
 namespace rux2 {
 
-namespace {
-
-const gearcommon::SheetText kGeometryTexts[] = {{2, "======== Valve geometry ========="},
-                                                {6, "======== Other Variables ========"}};
-
-}  // namespace
-
 void EditMain() {
   gearcommon::EditCurrentVariables(
       {.X = 3, .Y = 3, .Width = 55, .Height = 17, .Rows = gearcommon::AutoSettingCurrentRows()},
@@ -24,7 +17,7 @@ void EditGeometry() {
                           .Width = 75,
                           .Height = 19,
                           .Title = "Edit Geometry",
-                          .Texts = kGeometryTexts},
+                          .Texts = gearcommon::kGeometryHeadingsFromRow2},
                          Params(), 'G');
 }
 

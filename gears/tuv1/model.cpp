@@ -1,6 +1,7 @@
 // Module state, example model, and what the model states about itself.
 #include <numbers>
 
+#include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
 #include "gears/common/working_range.h"
 #include "gears/tuv1/tuv1.h"
@@ -40,16 +41,7 @@ void ExampleData() {
   m.AdjustValvePosition = -5.89;
   m.FullRevArmAngle = 25 * kPi / 180;
   m.MidRevArmAngle = 0.0;
-  c.BobbinSpacing = 1.1;
-  c.BobbinWidth = (1.5 - c.BobbinSpacing) / 2;
-  c.PortSpacing = 1.25;
-  c.PortWidth = (1.5 - c.PortSpacing) / 2;
-  c.SteamChestPressure = 600.0;
-  c.ExhaustPressure = 100.0;
-  c.Clearance = 10.0;
-  c.Gamma = 1.3;
-  c.InsideAdm = 1.0;
-  c.MaxPlotPressure = 800.0;
+  gearcommon::SetValveAndPressures(c, gearcommon::kInsideAdmissionExampleValve);
   c.Forward = 1.0;
   c.SavedGraphRange = {-8.0, 2.0, -2.0, 2.0, 2.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);

@@ -31,9 +31,7 @@ void DrawGear() {
   using gearcommon::Polyline;
 
   gearcommon::DrawValveStrip(m.Common, gearcommon::PortForm::Wide);
-  const gearcommon::GraphRange g = gearcommon::WorkingRange();
-  glib4::SetFrame(10, 10, 110, 90);
-  glib4::SetWorld(g.GraphXMin, g.GraphYMin, g.GraphXMax, g.GraphYMax);
+  gearcommon::SetMechanismWindow();
   Polyline({r.O, gearcommon::Pt(r.O.X + m.PistStroke, 0)});  // the stroke
 
   glib4::SetPen(2);

@@ -10,16 +10,13 @@ namespace {
 
 constexpr const char* kFooter = "Hit ESC or RtMouse to exit...";
 
-const gearcommon::SheetText kGeometryTexts[] = {{2, "======== Valve geometry ========="},
-                                                {6, "======== Other Variables ========"}};
-
 }  // namespace
 
 void EditMain() { gearcommon::EditMarshallCurrentVariables(S.Mdl.Common, kFooter); }
 
 void EditGeometry() {
   const gearcommon::SheetForm Form{
-      .Title = "Edit Geometry", .Footer = kFooter, .Texts = kGeometryTexts};
+      .Title = "Edit Geometry", .Footer = kFooter, .Texts = gearcommon::kGeometryHeadingsFromRow2};
   gearcommon::EditParams(Form, Params(), 'G');
 }
 
