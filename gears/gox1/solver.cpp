@@ -52,8 +52,8 @@ bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw) {
 
 // The fixed points: O, the axle (moved by the wheel), the weigh shaft (fixed to the frame).
 gearcommon::SetupReport SetupGear() {
-  const ModelBlock& m = S.Mdl;
-  gearcommon::SetAxleAndWeighShaft(S.Rt, m.PistStroke, m.GC, m.ARx, m.ARy, m.Common);
+  gearcommon::SetAxleAndWeighShaft(S.Rt, S.Mdl.PistStroke, S.Mdl.GC, S.Mdl.ARx, S.Mdl.ARy,
+                                   S.Mdl.Common);
   return {};
 }
 

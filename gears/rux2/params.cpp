@@ -53,12 +53,9 @@ const gearcommon::FixedSlot kFixed[] = {{kFormatMarkSlot, kFormatMark}, {31, 0.0
 std::span<const Param> Params() { return kParams; }
 
 const gearcommon::RecordLayout& Layout() {
-  static const gearcommon::RecordLayout L{.ModelNumber = kModelNumber,
-                                          .Params = kParams,
-                                          .Fixed = kFixed,
-                                          .GraphSlot = 37,
-                                          .MarkSlot = kFormatMarkSlot,
-                                          .MarkLimit = kFormatMarkLimit};
+  // graph range from slot 37, read (with APy) only below the format mark's limit
+  static const gearcommon::RecordLayout L{kModelNumber, kParams,          kFixed,
+                                          37,           kFormatMarkSlot, kFormatMarkLimit};
   return L;
 }
 

@@ -34,9 +34,9 @@ constexpr Letter kLetters[] = {
 }  // namespace
 
 void DrawGear() {
-  const ModelBlock& m = S.Mdl;
-  const RunTime& r = S.Rt;
   using gearcommon::Polyline;
+  const RunTime& r = S.Rt;
+  const ModelBlock& m = S.Mdl;
 
   gearcommon::DrawValveStrip(m.Common, gearcommon::PortForm::Wide);
   gearcommon::SetMechanismWindow();
