@@ -5,6 +5,7 @@
 #   toolkit/    includes neither graphics/ nor shell/, gears/, programs/, launcher/
 #   shell/      includes nothing of gears/, programs/, launcher/
 #   gears/M/    includes no other model's folder (gears/common is shared) and no program
+#   gears/*/solver*.cpp, the linkage solvers, include neither platform/ nor toolkit/
 #   programs/, launcher/ and the tests may include anything.
 # Usage: tools/check-layers.sh [SOURCE_ROOT]   (the repository by default)
 set -u
@@ -27,6 +28,9 @@ forbidden() {
         local name="${d#gears/}"
         [ "$name" = "$own" ] || [ "$name" = common ] || others="$others $d"
       done
+      case "$1" in
+        gears/*/solver*.cpp) others="$others platform toolkit" ;;
+      esac
       echo "programs launcher$others"
       ;;
     *) echo "" ;;
