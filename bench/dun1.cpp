@@ -2,6 +2,8 @@
 // gears, and a whole 360-step revolution with the valve events.
 #include <benchmark/benchmark.h>
 
+#include "bench/gear_bench.h"
+
 #include <algorithm>
 #include <numbers>
 
@@ -11,14 +13,7 @@
 
 namespace {
 
-// The model at its start-up state, without any display.
-void Start() {
-  dun1::S = dun1::State{};
-  dun1::ExampleData();
-  state::Global.Gear = 1.0;
-  state::Global.SolutionSteps = 60;
-  dun1::SetupGear();
-}
+void Start() { gearbench::Start(dun1::Definition()); }
 
 void BM_CalcGear(benchmark::State& st) {
   Start();
@@ -43,18 +38,7 @@ void BM_CalcGear(benchmark::State& st) {
 BENCHMARK(BM_CalcGear)->Arg(10)->Arg(5)->Arg(0)->Arg(-5)->Arg(-10);
 
 void BM_Revolution360WithEvents(benchmark::State& st) {
-  Start();
-  state::Global.SolutionSteps = 360;
-  shell::StepArray A{}, P{}, V{}, Top{}, Bot{};
-  std::int16_t Count = 0;
-  bool Improper = false;
-  for (auto _ : st) {
-    shell::EventRecord Ev;
-    dun1::Model().CalcRevolution(A, P, V, Count, Ev);
-    shell::CalcValveEvents(P, V, Top, Bot, Ev, Count, Improper);
-    benchmark::DoNotOptimize(Ev.TopStmOff);
-  }
-  st.counters["improper"] = Improper;
+  gearbench::Revolution360WithEvents(st, dun1::Definition(), dun1::Model());
 }
 BENCHMARK(BM_Revolution360WithEvents)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,8 @@
 // 360-step revolution with the valve events in both directions of running.
 #include <benchmark/benchmark.h>
 
+#include "bench/gear_bench.h"
+
 #include <algorithm>
 #include <numbers>
 
@@ -37,17 +39,8 @@ void BM_CalcGear(benchmark::State& st) {
 BENCHMARK(BM_CalcGear)->DenseRange(-10, 10, 5);
 
 void BM_Revolution360WithEvents(benchmark::State& st) {
-  Start(st.range(0) / 10.0);
-  shell::StepArray Angles{}, Piston{}, Valve{}, Top{}, Bot{};
-  std::int16_t N = 0;
-  bool Improper = false;
-  for (auto _ : st) {
-    shell::EventRecord Ev;
-    dun2::Model().CalcRevolution(Angles, Piston, Valve, N, Ev);
-    shell::CalcValveEvents(Piston, Valve, Top, Bot, Ev, N, Improper);
-    benchmark::DoNotOptimize(Ev.BotStmOff);
-  }
-  st.counters["improper"] = Improper;
+  const double Gear = st.range(0) / 10.0;
+  gearbench::Revolution360WithEvents(st, dun2::Definition(), dun2::Model(), &Gear);
 }
 BENCHMARK(BM_Revolution360WithEvents)->Arg(10)->Arg(-5)->Unit(benchmark::kMicrosecond);
 

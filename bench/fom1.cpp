@@ -3,6 +3,8 @@
 // events.
 #include <benchmark/benchmark.h>
 
+#include "bench/gear_bench.h"
+
 #include <numbers>
 
 #include "gears/fom1/fom1.h"
@@ -11,15 +13,7 @@
 
 namespace {
 
-// The model at its start-up state, without any display: the solver and the sweep write
-// nothing but the sweep's progress into video memory.
-void Start() {
-  fom1::S = fom1::State{};
-  fom1::ExampleData();
-  state::Global.Gear = 0.0;
-  state::Global.SolutionSteps = 60;
-  fom1::SetupGear();
-}
+void Start() { gearbench::Start(fom1::Definition()); }
 
 void BM_CalcGear(benchmark::State& st) {
   Start();
@@ -37,18 +31,7 @@ void BM_CalcGear(benchmark::State& st) {
 BENCHMARK(BM_CalcGear)->Arg(10)->Arg(5)->Arg(0)->Arg(-5)->Arg(-10);
 
 void BM_Revolution360WithEvents(benchmark::State& st) {
-  Start();
-  state::Global.SolutionSteps = 360;
-  shell::StepArray A{}, P{}, V{}, Top{}, Bot{};
-  std::int16_t Count = 0;
-  bool Improper = false;
-  for (auto _ : st) {
-    shell::EventRecord Ev;
-    fom1::Model().CalcRevolution(A, P, V, Count, Ev);
-    shell::CalcValveEvents(P, V, Top, Bot, Ev, Count, Improper);
-    benchmark::DoNotOptimize(Ev.TopStmOff);
-  }
-  st.counters["improper"] = Improper;
+  gearbench::Revolution360WithEvents(st, fom1::Definition(), fom1::Model());
 }
 BENCHMARK(BM_Revolution360WithEvents)->Unit(benchmark::kMicrosecond);
 

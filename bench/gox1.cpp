@@ -2,6 +2,8 @@
 // 360-step revolution with the valve events. No display is started: the solver needs none.
 #include <benchmark/benchmark.h>
 
+#include "bench/gear_bench.h"
+
 #include <numbers>
 
 #include "gears/gox1/gox1.h"
@@ -10,13 +12,7 @@
 
 namespace {
 
-void Start() {
-  gox1::S = gox1::State{};
-  gox1::ExampleData();
-  state::Global.Gear = 1.0;
-  state::Global.SolutionSteps = 60;
-  gox1::SetupGear();
-}
+void Start() { gearbench::Start(gox1::Definition()); }
 
 void BM_CalcGear(benchmark::State& st) {
   Start();
@@ -34,18 +30,7 @@ void BM_CalcGear(benchmark::State& st) {
 BENCHMARK(BM_CalcGear)->Arg(10)->Arg(5)->Arg(0)->Arg(-5)->Arg(-10);
 
 void BM_Revolution360WithEvents(benchmark::State& st) {
-  Start();
-  state::Global.SolutionSteps = 360;
-  shell::StepArray A{}, P{}, V{}, Top{}, Bot{};
-  std::int16_t Count = 0;
-  bool Improper = false;
-  for (auto _ : st) {
-    shell::EventRecord Ev;
-    gox1::Model().CalcRevolution(A, P, V, Count, Ev);
-    shell::CalcValveEvents(P, V, Top, Bot, Ev, Count, Improper);
-    benchmark::DoNotOptimize(Ev.TopStmOff);
-  }
-  st.counters["improper"] = Improper;
+  gearbench::Revolution360WithEvents(st, gox1::Definition(), gox1::Model());
 }
 BENCHMARK(BM_Revolution360WithEvents)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,8 @@
 // forward, and the whole range swept), and a 360-step revolution with the valve events.
 #include <benchmark/benchmark.h>
 
+#include "bench/gear_bench.h"
+
 #include <numbers>
 
 #include "gears/nuc1/nuc1.h"
@@ -54,30 +56,10 @@ void BM_CalcGearOverTheRange(benchmark::State& st) {
 }
 BENCHMARK(BM_CalcGearOverTheRange);
 
-// What one sweep fills, and its events.
-struct Sweep {
-  shell::StepArray Angles{}, Percent{}, Disps{}, Top{}, Bot{};
-  std::int16_t N = 0;
-  shell::EventRecord Ev;
-  bool Improper = false;
-  void Run() {
-    Ev = shell::EventRecord{};
-    nuc1::Model().CalcRevolution(Angles, Percent, Disps, N, Ev);
-    shell::CalcValveEvents(Percent, Disps, Top, Bot, Ev, N, Improper);
-  }
-};
-
 // The sweep of 360 steps and the events found in it, at full forward and at mid gear.
 void BM_Revolution360AndEvents(benchmark::State& st) {
-  ExampleSetUp(360);
-  state::Global.Gear = static_cast<double>(st.range(0));
-  Sweep w;
-  for (auto _ : st) {
-    w.Run();
-    benchmark::DoNotOptimize(w.Ev);
-  }
-  st.counters["improper"] = w.Improper;
-  st.counters["steps"] = w.N;
+  const double Gear = static_cast<double>(st.range(0));
+  gearbench::Revolution360WithEvents(st, nuc1::Definition(), nuc1::Model(), &Gear);
 }
 BENCHMARK(BM_Revolution360AndEvents)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

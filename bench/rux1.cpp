@@ -2,6 +2,8 @@
 // angles for gears across the range, and a whole 360-step revolution with the valve events.
 #include <benchmark/benchmark.h>
 
+#include "bench/gear_bench.h"
+
 #include <numbers>
 
 #include "gears/rux1/rux1.h"
@@ -35,21 +37,7 @@ void BM_CalcGear(benchmark::State& st) {
 BENCHMARK(BM_CalcGear)->DenseRange(-10, 10, 5);
 
 void BM_RevolutionWithEvents(benchmark::State& st) {
-  Begin();
-  state::Global.SolutionSteps = 360;
-  shell::StepArray Angles{}, Piston{}, Valve{}, Top{}, Bottom{};
-  std::int16_t Count = 0;
-  bool Improper = false;
-  int Failed = 0;
-  for (auto _ : st) {
-    shell::EventRecord Ev;
-    rux1::Model().CalcRevolution(Angles, Piston, Valve, Count, Ev);
-    shell::CalcValveEvents(Piston, Valve, Top, Bottom, Ev, Count, Improper);
-    Failed = Ev.FailedSteps;
-    benchmark::DoNotOptimize(Ev.TopStmOff);
-  }
-  st.counters["improper"] = Improper;
-  st.counters["failed_steps"] = Failed;
+  gearbench::Revolution360WithEvents(st, rux1::Definition(), rux1::Model());
 }
 BENCHMARK(BM_RevolutionWithEvents)->Unit(benchmark::kMicrosecond);
 

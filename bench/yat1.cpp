@@ -3,6 +3,8 @@
 // started: the solver needs none.
 #include <benchmark/benchmark.h>
 
+#include "bench/gear_bench.h"
+
 #include <numbers>
 
 #include "gears/yat1/yat1.h"
@@ -36,19 +38,8 @@ BENCHMARK(BM_Yat1CalcGear)->DenseRange(-10, 10, 5);
 
 // Arg: the gear in tenths; the counter says whether the events came out improper.
 void BM_Yat1Revolution360(benchmark::State& st) {
-  StartExample();
-  state::Global.Gear = static_cast<double>(st.range(0)) / 10.0;
-  state::Global.SolutionSteps = 360;
-  shell::StepArray Angles{}, Piston{}, Valve{}, Top{}, Bottom{};
-  std::int16_t Steps = 0;
-  bool Improper = false;
-  for (auto _ : st) {
-    shell::EventRecord Ev;
-    yat1::Model().CalcRevolution(Angles, Piston, Valve, Steps, Ev);
-    shell::CalcValveEvents(Piston, Valve, Top, Bottom, Ev, Steps, Improper);
-    benchmark::DoNotOptimize(Ev);
-  }
-  st.counters["improper"] = Improper ? 1 : 0;
+  const double Gear = static_cast<double>(st.range(0)) / 10.0;
+  gearbench::Revolution360WithEvents(st, yat1::Definition(), yat1::Model(), &Gear);
 }
 BENCHMARK(BM_Yat1Revolution360)->Arg(10)->Arg(0)->Unit(benchmark::kMicrosecond);
 

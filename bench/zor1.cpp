@@ -3,6 +3,8 @@
 // is started: the solver needs none.
 #include <benchmark/benchmark.h>
 
+#include "bench/gear_bench.h"
+
 #include <numbers>
 
 #include "gears/zor1/zor1.h"
@@ -11,13 +13,7 @@
 
 namespace {
 
-void Start() {
-  zor1::S = zor1::State{};
-  zor1::ExampleData();
-  state::Global.Gear = 1.0;
-  state::Global.SolutionSteps = 60;
-  zor1::SetupGear();
-}
+void Start() { gearbench::Start(zor1::Definition()); }
 
 void BM_CalcGear(benchmark::State& st) {
   Start();
@@ -38,18 +34,7 @@ void BM_CalcGear(benchmark::State& st) {
 BENCHMARK(BM_CalcGear)->Arg(10)->Arg(5)->Arg(0)->Arg(-5)->Arg(-10);
 
 void BM_Revolution360WithEvents(benchmark::State& st) {
-  Start();
-  state::Global.SolutionSteps = 360;
-  shell::StepArray A{}, P{}, V{}, Top{}, Bot{};
-  std::int16_t Count = 0;
-  bool Improper = false;
-  for (auto _ : st) {
-    shell::EventRecord Ev;
-    zor1::Model().CalcRevolution(A, P, V, Count, Ev);
-    shell::CalcValveEvents(P, V, Top, Bot, Ev, Count, Improper);
-    benchmark::DoNotOptimize(Ev.TopStmOff);
-  }
-  st.counters["improper"] = Improper;
+  gearbench::Revolution360WithEvents(st, zor1::Definition(), zor1::Model());
 }
 BENCHMARK(BM_Revolution360WithEvents)->Unit(benchmark::kMicrosecond);
 

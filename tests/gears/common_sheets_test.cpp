@@ -10,6 +10,8 @@
 
 namespace {
 
+using geartest::ReadDump;
+
 using geartest::Rux2Test;
 
 TEST(SolutionStepsFromSheet, ClampedInDoubleBeforeConversion) {
@@ -23,13 +25,6 @@ TEST(SolutionStepsFromSheet, ClampedInDoubleBeforeConversion) {
                {nan, 77}};
   for (const Case& c : cases)
     EXPECT_EQ(gearcommon::SolutionStepsFromSheet(c.v, 77), c.steps) << c.v;
-}
-
-std::vector<std::string> ReadDump(const std::string& Name) {
-  std::ifstream In(::testing::TempDir() + Name + ".txt");
-  std::vector<std::string> Rows;
-  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
-  return Rows;
 }
 
 TEST_F(Rux2Test, EditOtherShowsTheWorkingRangeAndKeepsIt) {

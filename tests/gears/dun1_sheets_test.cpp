@@ -8,16 +8,11 @@
 
 namespace {
 
+using geartest::ReadDump;
+
 using geartest::Dun1Test;
 using geartest::RowText;
 constexpr double kPi = std::numbers::pi;
-
-std::vector<std::string> ReadDump(const std::string& Name) {
-  std::ifstream In(::testing::TempDir() + Name + ".txt");
-  std::vector<std::string> Rows;
-  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
-  return Rows;
-}
 
 // Column (1-based, in characters) where Text starts in the row, or 0.
 int ColumnOf(const std::string& Row, const std::string& Text) {

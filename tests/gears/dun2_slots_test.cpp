@@ -8,6 +8,8 @@
 
 namespace {
 
+using geartest::ReadDump;
+
 using geartest::Dun2Test;
 using gearcommon::GetSlot;
 using gearcommon::ModelFileRecord;
@@ -56,13 +58,6 @@ TEST_F(Dun2Test, StoredDirectionLastsUntilTheNextSetup) {
   EXPECT_EQ(state::Global.GraphXMin, -2.0);
   dun2::Model().SetupGear();  // the shell's set-up after the transfer
   EXPECT_EQ(C().Forward, 1.0);
-}
-
-std::vector<std::string> ReadDump(const std::string& Name) {
-  std::ifstream In(::testing::TempDir() + Name + ".txt");
-  std::vector<std::string> Rows;
-  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
-  return Rows;
 }
 
 TEST_F(Dun2Test, SheetsWithoutADirectionCell) {

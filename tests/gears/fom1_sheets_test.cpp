@@ -9,15 +9,10 @@
 
 namespace {
 
+using geartest::ReadDump;
+
 using geartest::Fom1Test;
 constexpr double kPi = std::numbers::pi;
-
-std::vector<std::string> ReadDump(const std::string& Name) {
-  std::ifstream In(::testing::TempDir() + Name + ".txt");
-  std::vector<std::string> Rows;
-  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
-  return Rows;
-}
 
 // Width characters of a dumped row from the first inner column of a window whose left frame is
 // the row's first vertical bar (a window alone on the screen).

@@ -13,6 +13,8 @@
 
 namespace {
 
+using geartest::ReadDump;
+
 using gearcommon::ModelFileRecord;
 using gearcommon::PackStatus;
 using gearcommon::Real6;
@@ -156,13 +158,6 @@ TEST_F(Gox1Test, PackedExampleAndFillers) {
   EXPECT_EQ(C().ModelId, 3.0);
   EXPECT_EQ(M().BE, 121.0);
   EXPECT_EQ(state::Global.GraphXMax, 600.0);
-}
-
-std::vector<std::string> ReadDump(const std::string& Name) {
-  std::ifstream In(::testing::TempDir() + Name + ".txt");
-  std::vector<std::string> Rows;
-  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
-  return Rows;
 }
 
 TEST_F(Gox1Test, GeometrySheetShowsTheGuideAnglesInDegrees) {

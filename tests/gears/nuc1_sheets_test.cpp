@@ -9,22 +9,14 @@
 
 namespace {
 
+constexpr auto RowHas = geartest::DumpRowHas;
+
+using geartest::ReadDump;
+
 using geartest::Nuc1Test;
 constexpr double kPi = std::numbers::pi;
 
-std::vector<std::string> ReadDump(const std::string& Name) {
-  std::ifstream In(::testing::TempDir() + Name + ".txt");
-  std::vector<std::string> Rows;
-  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
-  return Rows;
-}
-
 // True when row Row (1-based) of the dump holds Text.
-bool RowHas(const std::vector<std::string>& Rows, int Row, const std::string& Text) {
-  return Row >= 1 && Row <= static_cast<int>(Rows.size()) &&
-         Rows[Row - 1].find(Text) != std::string::npos;
-}
-
 // The keys that move the cursor to cell Index (0-based, in the order the cursor moves).
 std::string ToCell(int Index) {
   std::string s = "wait 500\n";

@@ -9,20 +9,12 @@
 
 namespace {
 
+constexpr auto RowHas = geartest::DumpRowHas;
+
+using geartest::ReadDump;
+
 using geartest::Rux2Test;
 constexpr double kPi = std::numbers::pi;
-
-std::vector<std::string> ReadDump(const std::string& Name) {
-  std::ifstream In(::testing::TempDir() + Name + ".txt");
-  std::vector<std::string> Rows;
-  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
-  return Rows;
-}
-
-bool RowHas(const std::vector<std::string>& Rows, int Row, const std::string& Text) {
-  return Row >= 1 && Row <= static_cast<int>(Rows.size()) &&
-         Rows[Row - 1].find(Text) != std::string::npos;
-}
 
 TEST_F(Rux2Test, SolutionStepsAreRoundedAndBounded) {
   struct Case {

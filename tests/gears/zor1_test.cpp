@@ -13,6 +13,8 @@
 
 namespace {
 
+using geartest::ReadDump;
+
 using gearcommon::ModelFileRecord;
 using gearcommon::PackStatus;
 using gearcommon::Real6;
@@ -271,13 +273,6 @@ TEST_F(Zor1Test, AnotherModelsFileLoadsSlotBySlot) {
   EXPECT_EQ(state::Global.GraphYMin, -50.0);
   zor1::PackRecord(Rec, St);
   EXPECT_EQ(gearcommon::GetSlot(Rec, 42), 1.0);  // the filler is not read
-}
-
-std::vector<std::string> ReadDump(const std::string& Name) {
-  std::ifstream In(::testing::TempDir() + Name + ".txt");
-  std::vector<std::string> Rows;
-  for (std::string Line; std::getline(In, Line);) Rows.push_back(Line);
-  return Rows;
 }
 
 // The sheet fills its window from the first inner row to the last; the angles are shown and
