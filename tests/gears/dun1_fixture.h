@@ -8,19 +8,9 @@
 
 namespace geartest {
 
-class Dun1Test : public ::testing::Test {
+class Dun1Test : public geartest::ModelTest<dun1::State, dun1::S, dun1::Definition> {
  protected:
-  void SetUp() override { Start(""); }
-  // Restarts the machine with a script and the model at its start-up state.
-  void Start(const std::string& script) {
-    StartMachine(script);
-    dun1::S = dun1::State{};
-    dun1::Model().InitGearModel();
-  }
-  dun1::ModelBlock& M() { return dun1::S.Mdl; }
   gearcommon::StephensonDims& D() { return dun1::S.Mdl.Dims; }
-  gearcommon::CommonModel& C() { return dun1::S.Mdl.Common; }
-  dun1::RunTime& R() { return dun1::S.Rt; }
   gearcommon::StephensonLink& K() { return dun1::S.Rt.Link; }
 };
 

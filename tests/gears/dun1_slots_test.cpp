@@ -16,13 +16,7 @@ using gearcommon::PackStatus;
 using gearcommon::Real6;
 using gearcommon::SlotBytes;
 
-ModelFileRecord Packed() {
-  ModelFileRecord Rec;
-  PackStatus St;
-  dun1::PackRecord(Rec, St);
-  EXPECT_TRUE(St.Ok);
-  return Rec;
-}
+ModelFileRecord Packed() { return geartest::Packed(dun1::Definition()); }
 
 double Stored(double V) { return gearcommon::DecodeReal6(*gearcommon::EncodeReal6(V)); }
 

@@ -8,18 +8,9 @@
 
 namespace geartest {
 
-class Dun2Test : public ::testing::Test {
+class Dun2Test : public geartest::ModelTest<dun2::State, dun2::S, dun2::Definition> {
  protected:
-  void SetUp() override { Start(""); }
-  void Start(const std::string& script) {
-    StartMachine(script);
-    dun2::S = dun2::State{};
-    dun2::Model().InitGearModel();
-  }
-  dun2::ModelBlock& M() { return dun2::S.Mdl; }
   gearcommon::StephensonDims& D() { return dun2::S.Mdl.Dims; }
-  gearcommon::CommonModel& C() { return dun2::S.Mdl.Common; }
-  dun2::RunTime& R() { return dun2::S.Rt; }
 };
 
 }  // namespace geartest

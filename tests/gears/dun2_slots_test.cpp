@@ -17,13 +17,7 @@ using gearcommon::PackStatus;
 using gearcommon::Real6;
 using gearcommon::SlotBytes;
 
-ModelFileRecord Packed() {
-  ModelFileRecord Rec;
-  PackStatus St;
-  dun2::PackRecord(Rec, St);
-  EXPECT_TRUE(St.Ok);
-  return Rec;
-}
+ModelFileRecord Packed() { return geartest::Packed(dun2::Definition()); }
 
 TEST_F(Dun2Test, PackedExampleLayoutAndRoundTrip) {
   const ModelFileRecord Rec = Packed();

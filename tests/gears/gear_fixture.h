@@ -15,6 +15,11 @@
 #include "toolkit/state.h"
 #include "toolkit/windows.h"
 #include "tests/support/headless_start.h"
+#include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
+#include "gears/common/real6.h"
+#include "gears/common/record.h"
+#include "graphics/geometry.h"
 
 namespace geartest {
 
@@ -44,6 +49,42 @@ inline std::vector<std::string> ReadDump(const std::string& Name) {
 inline bool DumpRowHas(const std::vector<std::string>& Rows, int Row, const std::string& Text) {
   return Row >= 1 && Row <= static_cast<int>(Rows.size()) &&
          Rows[Row - 1].find(Text) != std::string::npos;
+}
+
+// A gear model at its start-up state on a headless machine: the fixture of every model's
+// tests. StateT S is the model's module state, Def its definition.
+template <class StateT, StateT& S, const gearcommon::ModelDefinition& (*Def)()>
+class ModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(""); }
+  // Restarts the machine with a script and the model at its start-up state.
+  void Start(const std::string& script) {
+    StartMachine(script);
+    S = StateT{};
+    gearcommon::InitGearModelOf(Def());
+  }
+  auto& M() { return S.Mdl; }
+  gearcommon::CommonModel& C() { return S.Mdl.Common; }
+  auto& R() { return S.Rt; }
+};
+
+// The model's record as its PackRecord writes it (every value storable).
+inline gearcommon::ModelFileRecord Packed(const gearcommon::ModelDefinition& D) {
+  gearcommon::ModelFileRecord Rec;
+  gearcommon::PackStatus St;
+  D.PackRecord(Rec, St);
+  EXPECT_TRUE(St.Ok);
+  return Rec;
+}
+
+// v as a data file gives it back (rounded to the 6-byte real).
+inline double Rounded(double v) { return gearcommon::DecodeReal6(*gearcommon::EncodeReal6(v)); }
+
+// Both coordinates of P within Tol of (X, Y).
+inline void ExpectPoint(const geom::Point& P, double X, double Y, const char* What,
+                        double Tol = 5e-5) {
+  EXPECT_NEAR(P.X, X, Tol) << What;
+  EXPECT_NEAR(P.Y, Y, Tol) << What;
 }
 
 }  // namespace geartest

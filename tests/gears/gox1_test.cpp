@@ -20,22 +20,11 @@ using gearcommon::PackStatus;
 using gearcommon::Real6;
 constexpr double kPi = std::numbers::pi;
 
-class Gox1Test : public ::testing::Test {
- protected:
-  void SetUp() override { Start(""); }
-  void Start(const std::string& script) {
-    geartest::StartMachine(script);
-    gox1::S = gox1::State{};
-    gox1::Model().InitGearModel();
-  }
-  gox1::ModelBlock& M() { return gox1::S.Mdl; }
-  gearcommon::CommonModel& C() { return gox1::S.Mdl.Common; }
-  gox1::RunTime& R() { return gox1::S.Rt; }
+class Gox1Test : public geartest::ModelTest<gox1::State, gox1::S, gox1::Definition> {
 };
 
 void ExpectPoint(const geom::Point& P, double X, double Y, const char* What) {
-  EXPECT_NEAR(P.X, X, 5e-5) << What;
-  EXPECT_NEAR(P.Y, Y, 5e-5) << What;
+  geartest::ExpectPoint(P, X, Y, What, 5e-5);
 }
 
 TEST_F(Gox1Test, ExampleSolutionAtFullGear) {

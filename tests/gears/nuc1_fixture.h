@@ -8,18 +8,7 @@
 
 namespace geartest {
 
-class Nuc1Test : public ::testing::Test {
- protected:
-  void SetUp() override { Start(""); }
-  // Restarts the machine with a script and the model at its start-up state.
-  void Start(const std::string& script) {
-    StartMachine(script);
-    nuc1::S = nuc1::State{};
-    nuc1::Model().InitGearModel();
-  }
-  nuc1::ModelBlock& M() { return nuc1::S.Mdl; }
-  gearcommon::CommonModel& C() { return nuc1::S.Mdl.Common; }
-  nuc1::RunTime& R() { return nuc1::S.Rt; }
+class Nuc1Test : public geartest::ModelTest<nuc1::State, nuc1::S, nuc1::Definition> {
 };
 
 }  // namespace geartest

@@ -13,13 +13,7 @@ using gearcommon::PackStatus;
 using gearcommon::Real6;
 using gearcommon::SlotBytes;
 
-ModelFileRecord Packed() {
-  ModelFileRecord Rec;
-  PackStatus St;
-  nuc1::PackRecord(Rec, St);
-  EXPECT_TRUE(St.Ok);
-  return Rec;
-}
+ModelFileRecord Packed() { return geartest::Packed(nuc1::Definition()); }
 
 TEST_F(Nuc1Test, PackedExample) {
   const ModelFileRecord Rec = Packed();

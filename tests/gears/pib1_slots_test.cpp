@@ -13,15 +13,9 @@ using gearcommon::ModelFileRecord;
 using gearcommon::PackStatus;
 using gearcommon::Real6;
 
-ModelFileRecord Packed() {
-  ModelFileRecord Rec;
-  PackStatus St;
-  pib1::PackRecord(Rec, St);
-  EXPECT_TRUE(St.Ok);
-  return Rec;
-}
+ModelFileRecord Packed() { return geartest::Packed(pib1::Definition()); }
 
-double Rounded(double v) { return gearcommon::DecodeReal6(*gearcommon::EncodeReal6(v)); }
+using geartest::Rounded;
 
 TEST_F(Pib1Test, PackedExample) {
   const ModelFileRecord Rec = Packed();

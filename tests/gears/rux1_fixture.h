@@ -8,18 +8,7 @@
 
 namespace geartest {
 
-class Rux1Test : public ::testing::Test {
- protected:
-  void SetUp() override { Start(""); }
-  // Restarts the machine with a script and the model at its start-up state.
-  void Start(const std::string& script) {
-    StartMachine(script);
-    rux1::S = rux1::State{};
-    rux1::Model().InitGearModel();
-  }
-  rux1::ModelBlock& M() { return rux1::S.Mdl; }
-  gearcommon::CommonModel& C() { return rux1::S.Mdl.Common; }
-  rux1::RunTime& R() { return rux1::S.Rt; }
+class Rux1Test : public geartest::ModelTest<rux1::State, rux1::S, rux1::Definition> {
 };
 
 }  // namespace geartest

@@ -15,13 +15,7 @@ using gearcommon::ModelFileRecord;
 using gearcommon::PackStatus;
 using gearcommon::Real6;
 
-ModelFileRecord Packed() {
-  ModelFileRecord Rec;
-  PackStatus St;
-  rux1::PackRecord(Rec, St);
-  EXPECT_TRUE(St.Ok);
-  return Rec;
-}
+ModelFileRecord Packed() { return geartest::Packed(rux1::Definition()); }
 
 double Stored(double v) { return gearcommon::DecodeReal6(*gearcommon::EncodeReal6(v)); }
 

@@ -15,13 +15,7 @@ using gearcommon::ModelFileRecord;
 using gearcommon::PackStatus;
 using gearcommon::Real6;
 
-ModelFileRecord Packed() {
-  ModelFileRecord Rec;
-  PackStatus St;
-  rux2::PackRecord(Rec, St);
-  EXPECT_TRUE(St.Ok);
-  return Rec;
-}
+ModelFileRecord Packed() { return geartest::Packed(rux2::Definition()); }
 
 TEST_F(Rux2Test, PackedExampleAndRoundTrip) {
   const ModelFileRecord Rec = Packed();

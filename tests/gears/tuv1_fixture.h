@@ -8,18 +8,7 @@
 
 namespace geartest {
 
-class Tuv1Test : public ::testing::Test {
- protected:
-  void SetUp() override { Start(""); }
-  // Restarts the machine with a script and the model at its start-up state.
-  void Start(const std::string& script) {
-    StartMachine(script);
-    tuv1::S = tuv1::State{};
-    tuv1::Model().InitGearModel();
-  }
-  tuv1::ModelBlock& M() { return tuv1::S.Mdl; }
-  gearcommon::CommonModel& C() { return tuv1::S.Mdl.Common; }
-  tuv1::RunTime& R() { return tuv1::S.Rt; }
+class Tuv1Test : public geartest::ModelTest<tuv1::State, tuv1::S, tuv1::Definition> {
 };
 
 }  // namespace geartest

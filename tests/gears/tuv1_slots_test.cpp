@@ -16,15 +16,9 @@ using gearcommon::ModelFileRecord;
 using gearcommon::PackStatus;
 using gearcommon::Real6;
 
-ModelFileRecord Packed() {
-  ModelFileRecord Rec;
-  PackStatus St;
-  tuv1::PackRecord(Rec, St);
-  EXPECT_TRUE(St.Ok);
-  return Rec;
-}
+ModelFileRecord Packed() { return geartest::Packed(tuv1::Definition()); }
 
-double Rounded(double v) { return gearcommon::DecodeReal6(*gearcommon::EncodeReal6(v)); }
+using geartest::Rounded;
 
 TEST_F(Tuv1Test, PackedExample) {
   const ModelFileRecord Rec = Packed();

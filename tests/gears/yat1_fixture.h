@@ -9,17 +9,8 @@
 
 namespace yat1test {
 
-class Yat1Test : public ::testing::Test {
+class Yat1Test : public geartest::ModelTest<yat1::State, yat1::S, yat1::Definition> {
  protected:
-  void SetUp() override { Start(""); }
-  void Start(const std::string& script) {
-    geartest::StartMachine(script);
-    yat1::S = yat1::State{};
-    yat1::Model().InitGearModel();
-  }
-  yat1::ModelBlock& M() { return yat1::S.Mdl; }
-  gearcommon::CommonModel& C() { return yat1::S.Mdl.Common; }
-  yat1::RunTime& R() { return yat1::S.Rt; }
 
   // One sweep at the given gear and its valve events: the failed steps and whether the
   // events came out improper.

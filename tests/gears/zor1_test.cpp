@@ -21,23 +21,12 @@ using gearcommon::Real6;
 constexpr double kPi = std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-class Zor1Test : public ::testing::Test {
- protected:
-  void SetUp() override { Start(""); }
-  void Start(const std::string& script) {
-    geartest::StartMachine(script);
-    zor1::S = zor1::State{};
-    zor1::Model().InitGearModel();
-  }
-  zor1::ModelBlock& M() { return zor1::S.Mdl; }
-  gearcommon::CommonModel& C() { return zor1::S.Mdl.Common; }
-  zor1::RunTime& R() { return zor1::S.Rt; }
+class Zor1Test : public geartest::ModelTest<zor1::State, zor1::S, zor1::Definition> {
 };
 
 // Figures to three decimals.
 void ExpectPoint(const geom::Point& P, double X, double Y, const char* What) {
-  EXPECT_NEAR(P.X, X, 5e-4) << What;
-  EXPECT_NEAR(P.Y, Y, 5e-4) << What;
+  geartest::ExpectPoint(P, X, Y, What, 5e-4);
 }
 
 TEST_F(Zor1Test, StartUpAndTheLinkConstants) {
