@@ -27,6 +27,21 @@ inline void Start(const gearcommon::ModelDefinition& Def) {
 // The crank angle of call i: 7 degrees further each call, so that every whole degree comes.
 inline double CrankAngle(int i) { return (i * 7 % 360) * std::numbers::pi / 180; }
 
+// CalcGear at the gear of the benchmark's argument (in tenths), stepping through the crank
+// angles; the counter says how many calls failed.
+inline void CalcGearAtGear(benchmark::State& st, const gearcommon::ModelDefinition& Def) {
+  Start(Def);
+  const double Gear = st.range(0) / 10.0;
+  int i = 0;
+  long long Failed = 0;
+  for (auto _ : st) {
+    Def.CalcGear(CrankAngle(i++), Gear);
+    benchmark::DoNotOptimize(Def.Common->ValveDisp);
+    Failed += Def.Common->SolutionFailed;
+  }
+  st.counters["failed"] = static_cast<double>(Failed);
+}
+
 // A 360-step revolution through the operations table, with the valve events, at the start
 // gear or the gear given; the counters say whether the events were improper and how many
 // steps failed.
