@@ -24,6 +24,11 @@ void ShowSetup(const ModelDefinition& Def, const SetupReport& Report) {
 
 void SetupGear(const ModelDefinition& Def) { ShowSetup(Def, Def.SetupGear()); }
 
+InitialisationWindow::InitialisationWindow() : windows::ScopedWindow(3, 15, 60, 5, 6) {
+  windows::WindTitle(*this, "Initialisation");
+  windows::WindFooter(*this, "Hit any key...");
+}
+
 void ShowNotice(const NoticeForm& Form) {
   windows::ScopedWindow W(Form.X, Form.Y, Form.Width, Form.Height, Form.ColourSet);
   if (Form.Bell) plat::Write("\x07");
@@ -67,8 +72,7 @@ void ShowFailureReport(const CommonModel& Common) {
   Width = std::min(Width, plat::kTextCols - 6);
   const int Height = std::min(static_cast<int>(Lines.size()), plat::kTextRows - 4);
   const int Y = std::clamp(windows::AbsWhereY() + 2, 2, plat::kTextRows - Height - 1);
-  windows::WindRec W;
-  windows::WindProm(W, 3, Y, Width, Height, 1);
+  windows::ScopedWindow W(3, Y, Width, Height, 1);
   for (std::size_t i = 0; i < Lines.size(); ++i) {
     if (i + 1 < Lines.size())
       plat::WriteLn(Lines[i]);
@@ -76,7 +80,6 @@ void ShowFailureReport(const CommonModel& Common) {
       plat::Write(Lines[i]);  // no line end: the window does not scroll
   }
   if (Common.FailurePauseMs > 0) PollingPause(Common.FailurePauseMs);
-  windows::WindClose(W);
 }
 
 }  // namespace gearcommon

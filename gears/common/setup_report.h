@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gears/common/model_definition.h"
+#include "toolkit/windows.h"
 
 namespace gearcommon {
 
@@ -12,6 +13,13 @@ void WriteSetupReport(const SetupReport& Report);
 void ShowSetup(const ModelDefinition& Def, const SetupReport& Report);
 // The set-up of the model, shown.
 void SetupGear(const ModelDefinition& Def);
+
+// The "Initialisation" window a model shows its set-up in: column 3, row 15, 60 by 5, colour
+// set 6, footer "Hit any key..."; open while it lives.
+class InitialisationWindow : public windows::ScopedWindow {
+ public:
+  InitialisationWindow();
+};
 
 // A notice window: opens, rings and writes as the form says, waits for a key or a click,
 // closes.

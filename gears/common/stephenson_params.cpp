@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gears/common/current_rows.h"
+#include "gears/common/setup_report.h"
 #include "gears/common/sheets.h"
 #include "toolkit/windows.h"
 
@@ -103,13 +104,8 @@ void EditStephensonCurrentVariables(CommonModel& C, bool WithDirection) {
   EditCurrentVariables({.X = 3, .Y = 0, .Width = 45, .Height = 16, .Rows = Rows}, C);
 }
 
-void ShowStephensonSetup(const SetupReport&) {
-  windows::WindRec W;
-  windows::WindProm(W, 3, 15, 60, 5, 6);
-  windows::WindTitle(W, "Initialisation");
-  windows::WindFooter(W, "Hit any key...");
-  windows::WindClose(W);
-}
+// Opened and closed at once: nothing is written and no key awaited.
+void ShowStephensonSetup(const SetupReport&) { InitialisationWindow W; }
 
 double StephensonPistonPercent(const StephensonLink& W, const StephensonDims& D) {
   return PistonPercentOForm(W.G.X, W.O.X, D.PistStroke);

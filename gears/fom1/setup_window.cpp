@@ -3,6 +3,7 @@
 // window comes back.
 #include <cstddef>
 
+#include "gears/common/setup_report.h"
 #include "gears/fom1/fom1.h"
 #include "platform/platform.h"
 #include "toolkit/windows.h"
@@ -16,10 +17,7 @@ constexpr std::size_t kNoteLines = 3;
 }  // namespace
 
 void ShowSetup(const gearcommon::SetupReport& Report) {
-  windows::WindRec W;
-  windows::WindProm(W, 3, 15, 60, 5, 6);
-  windows::WindTitle(W, "Initialisation");
-  windows::WindFooter(W, "Hit any key...");
+  gearcommon::InitialisationWindow W;
   const std::vector<std::string>& L = Report.AtCursor;
   std::size_t i = 0;
   if (S.Rt.TravelNote) {
@@ -28,7 +26,6 @@ void ShowSetup(const gearcommon::SetupReport& Report) {
   }
   for (; i < L.size(); ++i) plat::WriteLn(L[i]);
   windows::WaitKeyOrClick();
-  windows::WindClose(W);
 }
 
 }  // namespace fom1
