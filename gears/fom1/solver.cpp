@@ -4,6 +4,7 @@
 
 #include "gears/common/backlash.h"
 #include "gears/common/report.h"
+#include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
 #include "gears/fom1/fom1.h"
 
@@ -77,7 +78,7 @@ gearcommon::SetupReport SetupGear() {
   // The axle moves with the wheel; the valve reference point stays with the frame.
   const double AxleX = m.PistStroke / 2 + m.ConRod;
   r.O = Pt(0, 0);
-  r.A = Pt(AxleX + c.WheelDisplacement, c.WheelLift);
+  r.A = gearcommon::AxleAt(AxleX, c);
   r.Vref = Pt(AxleX - m.EccentricRodLength, 0);
   c.Forward = DirectionOf(c.InsideAdm, m.EccentricAngle);
 

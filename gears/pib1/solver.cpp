@@ -7,6 +7,7 @@
 
 #include "gears/common/backlash.h"
 #include "gears/common/report.h"
+#include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
 #include "gears/pib1/pib1.h"
 
@@ -164,7 +165,7 @@ gearcommon::SetupReport SetupGear() {
   const gearcommon::CommonModel& c = m.Common;
   RunTime& r = S.Rt;
   r.O = Pt(0, 0);
-  r.A = Pt(c.WheelDisplacement, c.WheelLift);
+  r.A = gearcommon::AxleAt(0, c);
   r.P = Pt(r.O.X - m.APx, r.O.Y + m.APy);
   r.L = Pt(r.O.X - m.ALx, r.O.Y + m.ALy);
   r.G0 = Pt(r.O.X - m.AC - m.CG, r.O.Y);

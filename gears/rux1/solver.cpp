@@ -6,6 +6,7 @@
 
 #include "gears/common/return_crank.h"
 #include "gears/common/solution.h"
+#include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
 #include "gears/rux1/rux1.h"
 
@@ -87,8 +88,8 @@ gearcommon::SetupReport SetupGear() {
   RunTime& s = S.Rt;
 
   s.O = Pt(0, 0);
-  s.A = Pt(b.PistStroke / 2 + b.GC + k.WheelDisplacement, k.WheelLift);
-  s.P = Pt(s.A.X + b.APx - k.WheelDisplacement, s.A.Y + b.APy - k.WheelLift);
+  s.A = gearcommon::AxleAt(b.PistStroke / 2 + b.GC, k);
+  s.P = gearcommon::OnFrame(s.A, b.APx, b.APy, k);
   // Inclination of the radius rod in the reference position (0 with APy = GVy + TV).
   const double e = b.APy - (b.GVy + b.TV);
   const double sn = e / b.BT;

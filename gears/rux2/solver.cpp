@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "gears/common/backlash.h"
-#include "gears/common/report.h"
-#include "gears/common/setretcrank.h"
+#include "gears/common/return_crank.h"
+#include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
 #include "gears/rux2/rux2.h"
 
@@ -109,8 +109,8 @@ gearcommon::SetupReport SetupGear() {
   RunTime& r = S.Rt;
 
   r.O = Pt(0, 0);
-  r.A = Pt(m.PistStroke / 2 + m.GC + c.WheelDisplacement, c.WheelLift);
-  r.P = Pt(r.A.X + m.APx - c.WheelDisplacement, r.A.Y + m.APy - c.WheelLift);
+  r.A = gearcommon::AxleAt(m.PistStroke / 2 + m.GC, c);
+  r.P = gearcommon::OnFrame(r.A, m.APx, m.APy, c);
   const double e = m.APy - (m.GVy + m.TV);
   const double root = std::sqrt(m.BT * m.BT - e * e);
   const double s = e / m.BT;
@@ -119,24 +119,20 @@ gearcommon::SetupReport SetupGear() {
   const Point C0 = Pt(r.A.X - m.PistStroke / 2, r.A.Y);
   r.Vref = Pt(r.P.X - root, m.GVy);
 
-  gearcommon::SetupReport Report;
-  Report.Row = 10;
-  if (c.AutoSetting > 0) {
-    const int n = gearcommon::setretcrank(X0, C0, r.A, m.CE, c.InsideAdm, m.AE, m.EX, r.aCAE,
-                                          m.EccLeads);
-    if (n != 2) Report.AtCursor.push_back("Error in setretcrank");
-    S.SetretcrankFailed = (n == 0);
-    Report.Rows = gearcommon::AutoSettingRows(S.SetretcrankFailed, m.AE, m.EX, r.aCAE);
-  } else {
-    S.SetretcrankFailed = false;
-    r.aCAE = geom::ArcCos((m.AE * m.AE + m.PistStroke * m.PistStroke / 4 - m.CE * m.CE) /
-                          (m.AE * m.PistStroke));
-    if (m.EccLeads < 0) r.aCAE = -r.aCAE;
-    Report.Rows = gearcommon::HandSetEccentricRows(r.aCAE);
-  }
+  gearcommon::ReturnCrankValues V{.AE = m.AE, .EX = m.EX, .EccLeads = m.EccLeads, .aCAE = r.aCAE};
+  const gearcommon::ReturnCrankSetting Set = gearcommon::SetReturnCrank(
+      c.AutoSetting > 0,
+      {.X0 = X0, .C0 = C0, .A = r.A, .CE = m.CE, .InsideAdm = c.InsideAdm,
+       .PistStroke = m.PistStroke},
+      V);
+  m.AE = V.AE;
+  m.EX = V.EX;
+  m.EccLeads = V.EccLeads;
+  r.aCAE = V.aCAE;
+  S.SetretcrankFailed = Set.AutoFailed;
   r.DieBlockHalfAngle = geom::ArcSin(m.DieBlockChord / 2 / m.BT);
   r.MarkSize = m.PistStroke / 2;
-  return Report;
+  return Set.Report;
 }
 
 void CalcGear(double CrankAngle, double Gear) {

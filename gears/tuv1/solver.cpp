@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gears/common/backlash.h"
+#include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
 #include "gears/tuv1/tuv1.h"
 
@@ -145,7 +146,7 @@ gearcommon::SetupReport SetupGear() {
   r.O = Pt(0, 0);
   r.R = Pt(r.O.X + m.ARx, r.O.Y + m.ARy);
   r.G0 = Pt(r.O.X - m.AC - m.CG, r.O.Y);
-  r.A = Pt(m.Common.WheelDisplacement, m.Common.WheelLift);
+  r.A = gearcommon::AxleAt(0, m.Common);
   // The moving joints parked until the first solution; V at its start value.
   for (Point* P : {&r.G, &r.C, &r.E, &r.J, &r.F, &r.K, &r.B, &r.M, &r.L, &r.T, &r.U, &r.Q1,
                    &r.Q2})
