@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/glib4.h"
 #include "main_fake_model.h"
 #include "platform/format.h"
 #include "shell/motion.h"
