@@ -76,17 +76,17 @@ void MakeMenu(MenuRec& M, const std::string& Items) { Bind(M, Items); }
 void MakeMenu(MenuRec& M, const char* Items) { Bind(M, std::string_view(Items)); }
 
 void SetItemNormal() {
-  State.ItemFore = windows::Colours.Fore;
-  State.ItemHotFore = windows::Colours.HotFore;
-  State.ItemBack = windows::Colours.Back;
+  State.ItemFore = windows::Colours().Fore;
+  State.ItemHotFore = windows::Colours().HotFore;
+  State.ItemBack = windows::Colours().Back;
   plat::TextColor(State.ItemFore);
   plat::TextBackground(State.ItemBack);
 }
 
 void SetItemSelected() {
-  State.ItemFore = windows::Colours.SelFore;
-  State.ItemHotFore = windows::Colours.SelFore;
-  State.ItemBack = windows::Colours.SelBack;
+  State.ItemFore = windows::Colours().SelFore;
+  State.ItemHotFore = windows::Colours().SelFore;
+  State.ItemBack = windows::Colours().SelBack;
   plat::TextColor(State.ItemFore);
   plat::TextBackground(State.ItemBack);
 }

@@ -52,10 +52,11 @@ struct WindRec {
   uint8_t* SavedScreen = nullptr;  // the saved screen block on the heap (while Opened)
 };
 
-// Module state of the window module (defined together in windows.cpp).
-extern ColourSet Colours;    // the current colour set
-extern uint16_t VideoSeg;    // B800h, or B000h in monochrome mode 7
-extern bool ColourScreen;    // true in text modes 1, 3 and 4: only then do windows switch sets
+// The window module's state, kept in windows.cpp: set by VideoInit, the colours also by
+// WindProm and WindClose.
+const ColourSet& Colours();  // the current colour set
+uint16_t VideoSeg();         // B800h, or B000h in monochrome mode 7
+bool ColourScreen();         // true in text modes 1, 3 and 4: only then do windows switch sets
 
 // Character codes of the plain keys every menu, sheet, list and entry field reads.
 inline constexpr char kEscape = 27, kReturn = 13, kBackspace = 8;

@@ -29,7 +29,7 @@ TEST(Windows, NestedWindowsRestoreScreenConsoleCursorAndHeap) {
   const auto before = Snapshot();
   const plat::HeapMark mark = plat::HeapMarkNow();
   const uint16_t wmin = plat::WindMin(), wmax = plat::WindMax();
-  const windows::ColourSet colours = windows::Colours;
+  const windows::ColourSet colours = windows::Colours();
 
   WindRec outer, inner;
   windows::WindProm(outer, 10, 5, 40, 10, 2);
@@ -49,7 +49,7 @@ TEST(Windows, NestedWindowsRestoreScreenConsoleCursorAndHeap) {
   EXPECT_EQ(FirstDifference(Screen(), with_outer), "");
   EXPECT_EQ(plat::WhereX(), outer_x);
   EXPECT_EQ(plat::WhereY(), outer_y);
-  EXPECT_TRUE(SameSet(windows::Colours, windows::ColourSets[2]));
+  EXPECT_TRUE(SameSet(windows::Colours(), windows::ColourSets[2]));
   windows::WindClose(outer);
   EXPECT_EQ(FirstDifference(Screen(), before), "");
   EXPECT_EQ(plat::HeapMarkNow(), mark);
@@ -57,7 +57,7 @@ TEST(Windows, NestedWindowsRestoreScreenConsoleCursorAndHeap) {
   EXPECT_EQ(plat::WindMax(), wmax);
   EXPECT_EQ(plat::WhereX(), 7);
   EXPECT_EQ(plat::WhereY(), 5);
-  EXPECT_TRUE(SameSet(windows::Colours, colours));
+  EXPECT_TRUE(SameSet(windows::Colours(), colours));
   EXPECT_EQ(plat::TextAttr(), Attr(colours.Fore, colours.Back));
 }
 
@@ -67,7 +67,7 @@ TEST(Windows, ScopedWindowClosesOnEveryWayOutAndOnlyOnce) {
   plat::GotoXY(7, 5);
   const auto before = Snapshot();
   const plat::HeapMark mark = plat::HeapMarkNow();
-  const windows::ColourSet colours = windows::Colours;
+  const windows::ColourSet colours = windows::Colours();
   // Left by an early return from inside a loop.
   auto early = [] {
     for (int pass = 0; pass < 3; ++pass) {
@@ -81,7 +81,7 @@ TEST(Windows, ScopedWindowClosesOnEveryWayOutAndOnlyOnce) {
   EXPECT_EQ(early(), 50);
   EXPECT_EQ(FirstDifference(Screen(), before), "");
   EXPECT_EQ(plat::HeapMarkNow(), mark);
-  EXPECT_TRUE(SameSet(windows::Colours, colours));
+  EXPECT_TRUE(SameSet(windows::Colours(), colours));
   EXPECT_EQ(plat::WhereX(), 7);
   EXPECT_EQ(plat::WhereY(), 5);
   {
@@ -153,13 +153,13 @@ TEST(Windows, SetNumbersAndTheMonoScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " set " << c.set_no);
     StartToolkit("", true, c.mode);
-    EXPECT_EQ(windows::ColourScreen, c.mode == 3);
-    EXPECT_EQ(windows::VideoSeg, c.mode == 7 ? 0xB000 : 0xB800);
+    EXPECT_EQ(windows::ColourScreen(), c.mode == 3);
+    EXPECT_EQ(windows::VideoSeg(), c.mode == 7 ? 0xB000 : 0xB800);
     FillPattern();
     const uint8_t under_shadow = AttrAt(32, 10);
     WindRec w;
     windows::WindProm(w, 10, 5, 20, 3, c.set_no);
-    EXPECT_TRUE(SameSet(windows::Colours, c.expect));
+    EXPECT_TRUE(SameSet(windows::Colours(), c.expect));
     EXPECT_EQ(AttrAt(9, 4), Attr(c.expect.Fore, c.expect.Back));
     EXPECT_EQ(AttrAt(32, 10), c.shadow ? 0x08 : under_shadow);
     windows::WindClose(w);
@@ -290,12 +290,12 @@ TEST(Windows, OutOfHeapLeavesEverythingButTheColourSet) {
   EXPECT_EQ(RowText(7, 10, 9 + static_cast<int>(std::strlen(line))), line);
   EXPECT_EQ(plat::HeapMarkNow(), mark);
   EXPECT_EQ(plat::TextAttr(), attr);
-  EXPECT_TRUE(SameSet(windows::Colours, windows::ColourSets[1]));  // switched all the same
+  EXPECT_TRUE(SameSet(windows::Colours(), windows::ColourSets[1]));  // switched all the same
   EXPECT_EQ(inner.X2, 40);
   const auto after_message = Snapshot();
 
   windows::WindClose(inner);  // only the colour set goes back
-  EXPECT_TRUE(SameSet(windows::Colours, windows::ColourSets[0]));
+  EXPECT_TRUE(SameSet(windows::Colours(), windows::ColourSets[0]));
   EXPECT_EQ(FirstDifference(Screen(), after_message), "");
   EXPECT_EQ(plat::HeapMarkNow(), mark);  // the outer window's saved screen is still held
   EXPECT_EQ(plat::WindMin(), wmin);
