@@ -203,10 +203,7 @@ void CursorMode() {
   while (!Done) {
     XorCross(C, C.X, C.Y);
     ShowCursorPos(C.X, C.Y);
-    bool IsKey = false, Ext = false;
-    char Ch = 0;
-    int mx = 0, my = 0;
-    windows::GetKeyOrMouse(IsKey, Ext, Ch, mx, my);
+    auto [IsKey, Ext, Ch, mx, my] = windows::GetKeyOrMouse();
     XorCross(C, C.X, C.Y);
     if (!IsKey) {
       int buttons = 0;
@@ -392,10 +389,7 @@ void DrawMotion() {
   D.SavedGear = g.Gear;
   while (!D.Done) {
     windows::FlushKeys();
-    bool IsKey = false, Ext = false;
-    char Ch = 0;
-    int mx = 0, my = 0;
-    windows::GetKeyOrMouse(IsKey, Ext, Ch, mx, my);
+    auto [IsKey, Ext, Ch, mx, my] = windows::GetKeyOrMouse();
     if (!IsKey) {
       // the left button alone steps the crank forward, any other button back
       Ext = true;

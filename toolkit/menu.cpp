@@ -163,10 +163,7 @@ char RunMenu(MenuRec& M) {
   char result = 0;
   bool done = false;
   while (!done) {
-    bool is_key = false, ext = false;
-    char ch = 0;
-    int x = 0, y = 0;
-    windows::GetKeyOrMouse(is_key, ext, ch, x, y);
+    auto [is_key, ext, ch, x, y] = windows::GetKeyOrMouse();
     if (!is_key) {
       if (ch == 1) {
         const int item = ItemAtColumn(x, M);

@@ -129,10 +129,7 @@ int SelectCell(std::string& FirstKey, int Start) {
     Prev = Sel;
     DrawCell(Sel, true);
 
-    bool is_key = false, ext = false;
-    char ch = 0;
-    int mx = 0, my = 0;
-    windows::GetKeyOrMouse(is_key, ext, ch, mx, my);
+    auto [is_key, ext, ch, mx, my] = windows::GetKeyOrMouse();
     unsigned char key = static_cast<unsigned char>(ch);
     if (!is_key) {
       key = key == 2 ? windows::kEscape : 0;

@@ -227,11 +227,11 @@ bool ReadKeyExt(char& Ch) {
   return false;
 }
 
-void GetKeyOrMouse(bool& IsKey, bool& Ext, char& Ch, int& X, int& Y) {
+KeyOrMouse GetKeyOrMouse() {
+  KeyOrMouse R;
   if (!mouse::MousePresent()) {
-    IsKey = true;
-    Ext = ReadKeyExt(Ch);
-    return;
+    R.Ext = ReadKeyExt(R.Ch);
+    return R;
   }
   mouse::MouseShow();
   int buttons = 0, px = 0, py = 0;
@@ -241,26 +241,22 @@ void GetKeyOrMouse(bool& IsKey, bool& Ext, char& Ch, int& X, int& Y) {
     key = plat::KeyPressed();
   } while (buttons == 0 && !key);
   const int seen = buttons;
-  if (key) {
-    Ext = ReadKeyExt(Ch);
-    IsKey = true;
-    X = 0;
-    Y = 0;
-  }
+  if (key) R.Ext = ReadKeyExt(R.Ch);
   if (seen != 0) {
-    Ch = static_cast<char>(seen);
+    R.Ch = static_cast<char>(seen);
     do {
       mouse::MouseState(buttons, px, py);
     } while (buttons != 0);
     const int col = px / 8, row = 25 * py / 200;  // 0-based cell of the 640x200 text screen
     const int left = LowByte(plat::WindMin()), top = HighByte(plat::WindMin());
     const int right = LowByte(plat::WindMax()), bottom = HighByte(plat::WindMax());
-    X = (col >= left && col <= right) ? col - left + 1 : 0;
-    Y = (row >= top && row <= bottom) ? row - top + 1 : 0;
-    IsKey = false;
-    Ext = false;
+    R.X = (col >= left && col <= right) ? col - left + 1 : 0;
+    R.Y = (row >= top && row <= bottom) ? row - top + 1 : 0;
+    R.IsKey = false;
+    R.Ext = false;
   }
   mouse::MouseHide();
+  return R;
 }
 
 void WaitKeyOrClick() {

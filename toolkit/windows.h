@@ -111,11 +111,19 @@ void CursorOn();
 void FlushKeys();
 // Reads one key; an extended key puts its scan code in Ch and returns true.
 bool ReadKeyExt(char& Ch);
-// Waits for a key or a mouse click. A key: IsKey true, Ext and Ch as ReadKeyExt, X = Y = 0
-// (without a mouse driver X and Y are left untouched). A click: IsKey false, Ext false, Ch the
-// button bits (1 left, 2 right, 4 middle), X and Y the cell relative to the console window
-// (0 when outside it). A key and a click together report the click.
-void GetKeyOrMouse(bool& IsKey, bool& Ext, char& Ch, int& X, int& Y);
+// What GetKeyOrMouse saw. A key: IsKey true, Ext and Ch as ReadKeyExt, X = Y = 0. A click:
+// IsKey false, Ext false, Ch the button bits (1 left, 2 right, 4 middle), X and Y the cell
+// relative to the console window (0 when outside it).
+struct KeyOrMouse {
+  bool IsKey = true;
+  bool Ext = false;
+  char Ch = 0;
+  int X = 0;
+  int Y = 0;
+};
+// Waits for a key or a mouse click; without a mouse driver every event is a key. A key and a
+// click together report the click.
+KeyOrMouse GetKeyOrMouse();
 // Discards waiting keys, then waits for any key or mouse button and discards it.
 void WaitKeyOrClick();
 int AbsWhereX();  // the cursor's column on the whole screen (1-based)

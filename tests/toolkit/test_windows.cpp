@@ -339,14 +339,14 @@ struct KeyCase {
   std::string script;
   bool is_key, ext;
   char ch;
-  int x, y;  // expected; the call starts with 77, 88
+  int x, y;
 };
 
 TEST(Windows, GetKeyOrMouse) {
   // Console window columns 5..40, rows 3..10 of the screen.
   const KeyCase cases[] = {
-      {"no driver: key", false, "keys a\n", true, false, 'a', 77, 88},
-      {"no driver: extended", false, "key Up\n", true, true, 72, 77, 88},
+      {"no driver: key", false, "keys a\n", true, false, 'a', 0, 0},
+      {"no driver: extended", false, "key Up\n", true, true, 72, 0, 0},
       {"driver: key", true, "keys q\n", true, false, 'q', 0, 0},
       {"driver: extended", true, "key PgDn\n", true, true, 81, 0, 0},
       {"left click inside", true, ClickAt("left", 10, 5), false, false, 1, 6, 3},
@@ -359,15 +359,12 @@ TEST(Windows, GetKeyOrMouse) {
     SCOPED_TRACE(c.name);
     StartToolkit(c.script, c.with_mouse);
     plat::Window(5, 3, 40, 10);
-    bool is_key = false, ext = false;
-    char ch = 0;
-    int x = 77, y = 88;
-    windows::GetKeyOrMouse(is_key, ext, ch, x, y);
-    EXPECT_EQ(is_key, c.is_key);
-    EXPECT_EQ(ext, c.ext);
-    EXPECT_EQ(ch, c.ch);
-    EXPECT_EQ(x, c.x);
-    EXPECT_EQ(y, c.y);
+    const windows::KeyOrMouse k = windows::GetKeyOrMouse();
+    EXPECT_EQ(k.IsKey, c.is_key);
+    EXPECT_EQ(k.Ext, c.ext);
+    EXPECT_EQ(k.Ch, c.ch);
+    EXPECT_EQ(k.X, c.x);
+    EXPECT_EQ(k.Y, c.y);
     EXPECT_FALSE(plat::KeyPressed());  // the key of a key-and-click is used up
     EXPECT_FALSE(plat::MousePointerShown());
   }
@@ -379,15 +376,12 @@ TEST(Windows, GetKeyOrMouseKeyAndClickTogetherReportTheClick) {
   plat::Window(5, 3, 40, 10);
   plat::FeedKey('z');
   plat::FeedMouse(1, (6 - 1) * 8 + 3, (4 - 1) * 8 + 4);
-  bool is_key = true, ext = true;
-  char ch = 0;
-  int x = 77, y = 88;
-  windows::GetKeyOrMouse(is_key, ext, ch, x, y);
-  EXPECT_FALSE(is_key);
-  EXPECT_FALSE(ext);
-  EXPECT_EQ(ch, 1);
-  EXPECT_EQ(x, 2);
-  EXPECT_EQ(y, 2);
+  const windows::KeyOrMouse k = windows::GetKeyOrMouse();
+  EXPECT_FALSE(k.IsKey);
+  EXPECT_FALSE(k.Ext);
+  EXPECT_EQ(k.Ch, 1);
+  EXPECT_EQ(k.X, 2);
+  EXPECT_EQ(k.Y, 2);
   EXPECT_FALSE(plat::KeyPressed());  // the key was read and is lost
 }
 
