@@ -8,8 +8,6 @@
 #include <numbers>
 
 #include "gears/dun1/dun1.h"
-#include "shell/events.h"
-#include "toolkit/state.h"
 
 namespace {
 

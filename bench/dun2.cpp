@@ -8,7 +8,6 @@
 #include <numbers>
 
 #include "gears/dun2/dun2.h"
-#include "shell/events.h"
 #include "toolkit/state.h"
 
 namespace {

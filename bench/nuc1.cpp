@@ -7,7 +7,6 @@
 #include <numbers>
 
 #include "gears/nuc1/nuc1.h"
-#include "shell/events.h"
 #include "toolkit/state.h"
 
 namespace {

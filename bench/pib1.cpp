@@ -8,8 +8,6 @@
 #include <numbers>
 
 #include "gears/pib1/pib1.h"
-#include "shell/events.h"
-#include "toolkit/state.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <numbers>
 
 #include "gears/rux1/rux1.h"
-#include "shell/events.h"
 #include "toolkit/state.h"
 
 namespace {

@@ -8,9 +8,6 @@
 #include <numbers>
 
 #include "gears/rux2/rux2.h"
-#include "platform/platform.h"
-#include "shell/events.h"
-#include "toolkit/state.h"
 
 namespace {
 

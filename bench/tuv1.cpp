@@ -9,8 +9,6 @@
 #include <numbers>
 
 #include "gears/tuv1/tuv1.h"
-#include "shell/events.h"
-#include "toolkit/state.h"
 
 namespace {
 

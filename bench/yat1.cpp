@@ -8,7 +8,6 @@
 #include <numbers>
 
 #include "gears/yat1/yat1.h"
-#include "shell/events.h"
 #include "toolkit/state.h"
 
 namespace {

@@ -8,8 +8,6 @@
 #include <numbers>
 
 #include "gears/zor1/zor1.h"
-#include "shell/events.h"
-#include "toolkit/state.h"
 
 namespace {
 

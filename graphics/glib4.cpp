@@ -234,7 +234,6 @@ void ShowStatus(std::string_view S) {
 
 void PMoveTo(int16_t X, int16_t Y) { gfx::MoveTo(X, Y); }
 void PMoveRel(int16_t DX, int16_t DY) { gfx::MoveRel(DX, DY); }
-void PPixel(int16_t X, int16_t Y, int16_t Colour) { gfx::PutPixel(X, Y, Colour); }
 void PlotPix(uint16_t X, uint16_t Y) { gfx::PutPixel(X, Y, 1); }
 
 void PLine(int16_t X1, int16_t Y1, int16_t X2, int16_t Y2) {
@@ -246,12 +245,6 @@ void PLine(int16_t X1, int16_t Y1, int16_t X2, int16_t Y2) {
 }
 
 void DrawSeg(int16_t X1, int16_t Y1, int16_t X2, int16_t Y2) { PLine(X1, Y1, X2, Y2); }
-
-void PRect(int16_t X1, int16_t Y1, int16_t X2, int16_t Y2) {
-  const int x = gfx::GetX(), y = gfx::GetY();
-  gfx::Rectangle(X1, Y1, X2, Y2);
-  gfx::MoveTo(x, y);
-}
 
 void ClearScreen() { gfx::ClearDevice(); }
 int TextW(std::string_view S) { return gfx::TextWidth(S); }

@@ -68,11 +68,9 @@ void ShowStatus(std::string_view S);
 // ---------------------------------------------------------------- pixel wrappers
 void PMoveTo(int16_t X, int16_t Y);
 void PMoveRel(int16_t DX, int16_t DY);
-void PPixel(int16_t X, int16_t Y, int16_t Colour);
 void PlotPix(uint16_t X, uint16_t Y);
 void PLine(int16_t X1, int16_t Y1, int16_t X2, int16_t Y2);
 void DrawSeg(int16_t X1, int16_t Y1, int16_t X2, int16_t Y2);
-void PRect(int16_t X1, int16_t Y1, int16_t X2, int16_t Y2);
 void ClearScreen();
 int TextW(std::string_view S);
 int TextH(std::string_view S);

@@ -96,6 +96,19 @@ std::size_t HeapMaxAvail();             // largest free block
 std::size_t HeapMemAvail();             // all free memory
 void HeapSetSize(std::size_t bytes);    // tests: a fresh, empty heap of this size
 
+// A heap mark held for the life of one scope: the heap's top when it is made, released to
+// that mark when the scope is left by whatever way.
+class ScopedHeapMark {
+ public:
+  ScopedHeapMark() : Mark(HeapMarkNow()) {}
+  ~ScopedHeapMark() { HeapRelease(Mark); }
+  ScopedHeapMark(const ScopedHeapMark&) = delete;
+  ScopedHeapMark& operator=(const ScopedHeapMark&) = delete;
+
+ private:
+  HeapMark Mark;
+};
+
 // ---------------------------------------------------------------- time
 // Time of day from the real clock.
 void GetTime(int& hour, int& minute, int& second, int& hundredths);

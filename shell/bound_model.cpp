@@ -18,6 +18,4 @@ const GearModel& BoundModel() {
   return *g_model;
 }
 
-bool ModelBound() { return g_model != nullptr; }
-
 }  // namespace shell

@@ -14,6 +14,5 @@ void BindModel(const GearModel& Model);
 // The bound table. Calling it before a model was bound is a programming error: reported on
 // standard output, and the program halts.
 const GearModel& BoundModel();
-bool ModelBound();
 
 }  // namespace shell

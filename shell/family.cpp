@@ -115,12 +115,9 @@ bool AskAbort() {
        " Sec");
   plat::Write("Press \"Q\" to exit or any key to proceed...");
   windows::FlushKeys();
-  bool IsKey = true, Ext = false;
-  char Ch = 0;
-  int X = 0, Y = 0;
-  windows::GetKeyOrMouse(IsKey, Ext, Ch, X, Y);
+  const windows::KeyOrMouse K = windows::GetKeyOrMouse();
   W.Close();
-  return AbortsFamily(IsKey, Ext, Ch);
+  return AbortsFamily(K.IsKey, K.Ext, K.Ch);
 }
 
 void CalcFamily(StepArray& CrankAngles, StepArray& PistonPercent, StepArray& ValveDisps) {

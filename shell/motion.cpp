@@ -177,14 +177,13 @@ void CursorMode() {
                static_cast<int16_t>(maxx - C.CrossWidth / 2), static_cast<int16_t>(maxy - C.CrossHeight));
   glib4::PLine(static_cast<int16_t>(maxx - C.CrossWidth), static_cast<int16_t>(maxy - C.CrossHeight / 2),
                static_cast<int16_t>(maxx), static_cast<int16_t>(maxy - C.CrossHeight / 2));
-  const plat::HeapMark mark = plat::HeapMarkNow();
+  const plat::ScopedHeapMark mark;
   const std::size_t bytes = gfx::ImageSize(0, 0, C.CrossWidth, C.CrossHeight);
   C.CrossImage = bytes <= plat::HeapMaxAvail() ? plat::HeapTake(bytes) : nullptr;
   if (C.CrossImage == nullptr) {
     // no room for the cross-hair: the corner is left as drawn and cursor mode is not entered
     glib4::Glib.ClipOn = true;
     gfx::SetBkColor(15);
-    plat::HeapRelease(mark);
     return;
   }
   gfx::GetImage(maxx - C.CrossWidth, maxy - C.CrossHeight, maxx, maxy, C.CrossImage);
@@ -203,10 +202,7 @@ void CursorMode() {
   while (!Done) {
     XorCross(C, C.X, C.Y);
     ShowCursorPos(C.X, C.Y);
-    bool IsKey = false, Ext = false;
-    char Ch = 0;
-    int mx = 0, my = 0;
-    windows::GetKeyOrMouse(IsKey, Ext, Ch, mx, my);
+    auto [IsKey, Ext, Ch, mx, my] = windows::GetKeyOrMouse();
     XorCross(C, C.X, C.Y);
     if (!IsKey) {
       int buttons = 0;
@@ -253,7 +249,6 @@ void CursorMode() {
   gfx::SetColor(colour);
 
   gfx::SetBkColor(15);
-  plat::HeapRelease(mark);
 }
 
 // Keeps the crank angle in 0..2 pi: an angle just past a whole turn comes back by one turn
@@ -392,10 +387,7 @@ void DrawMotion() {
   D.SavedGear = g.Gear;
   while (!D.Done) {
     windows::FlushKeys();
-    bool IsKey = false, Ext = false;
-    char Ch = 0;
-    int mx = 0, my = 0;
-    windows::GetKeyOrMouse(IsKey, Ext, Ch, mx, my);
+    auto [IsKey, Ext, Ch, mx, my] = windows::GetKeyOrMouse();
     if (!IsKey) {
       // the left button alone steps the crank forward, any other button back
       Ext = true;

@@ -69,12 +69,10 @@ bool EndsPlotWait(bool IsKey, char Ch) {
 }
 
 void PlotWait() {
-  bool IsKey = true, Ext = false;
-  char Ch = 0;
-  int X = 0, Y = 0;
+  windows::KeyOrMouse K;
   do {
-    windows::GetKeyOrMouse(IsKey, Ext, Ch, X, Y);
-  } while (!EndsPlotWait(IsKey, Ch));
+    K = windows::GetKeyOrMouse();
+  } while (!EndsPlotWait(K.IsKey, K.Ch));
 }
 
 void PlotValvePosition(const StepArray& PistonPercent, const StepArray& ValveDisps,

@@ -76,17 +76,17 @@ void MakeMenu(MenuRec& M, const std::string& Items) { Bind(M, Items); }
 void MakeMenu(MenuRec& M, const char* Items) { Bind(M, std::string_view(Items)); }
 
 void SetItemNormal() {
-  State.ItemFore = windows::Colours.Fore;
-  State.ItemHotFore = windows::Colours.HotFore;
-  State.ItemBack = windows::Colours.Back;
+  State.ItemFore = windows::Colours().Fore;
+  State.ItemHotFore = windows::Colours().HotFore;
+  State.ItemBack = windows::Colours().Back;
   plat::TextColor(State.ItemFore);
   plat::TextBackground(State.ItemBack);
 }
 
 void SetItemSelected() {
-  State.ItemFore = windows::Colours.SelFore;
-  State.ItemHotFore = windows::Colours.SelFore;
-  State.ItemBack = windows::Colours.SelBack;
+  State.ItemFore = windows::Colours().SelFore;
+  State.ItemHotFore = windows::Colours().SelFore;
+  State.ItemBack = windows::Colours().SelBack;
   plat::TextColor(State.ItemFore);
   plat::TextBackground(State.ItemBack);
 }
@@ -163,10 +163,7 @@ char RunMenu(MenuRec& M) {
   char result = 0;
   bool done = false;
   while (!done) {
-    bool is_key = false, ext = false;
-    char ch = 0;
-    int x = 0, y = 0;
-    windows::GetKeyOrMouse(is_key, ext, ch, x, y);
+    auto [is_key, ext, ch, x, y] = windows::GetKeyOrMouse();
     if (!is_key) {
       if (ch == 1) {
         const int item = ItemAtColumn(x, M);

@@ -122,10 +122,7 @@ int SelectEntry(Picker& p) {
   int Sel = 2;
   for (;;) {  // every pass waits for a key or a click
     ShowEntry(p, Sel, true);
-    bool is_key = false, ext = false;
-    char ch = 0;
-    int mx = 0, my = 0;
-    windows::GetKeyOrMouse(is_key, ext, ch, mx, my);
+    auto [is_key, ext, ch, mx, my] = windows::GetKeyOrMouse();
     ShowEntry(p, Sel, false);
     const unsigned char key = static_cast<unsigned char>(ch);
     bool done = false;

@@ -9,10 +9,10 @@
 
 namespace sheet {
 
-// ---------------------------------------------------------------- module state
-std::array<CellRec, kMaxCells + 1> SheetCells{};
-
 namespace {
+
+// ---------------------------------------------------------------- module state
+std::array<CellRec, kMaxCells + 1> Cells{};
 
 constexpr std::size_t kMaxText = 255;
 constexpr int kValueColumns = 6;
@@ -21,8 +21,8 @@ constexpr int kStringMaxLen = 60;
 
 bool Bound(const CellRec& c) { return c.ValuePtr != nullptr || c.TextPtr != nullptr; }
 bool IsStringCell(const CellRec& c) { return c.TextPtr != nullptr; }
-bool Valid(int I) { return I >= 0 && I <= kMaxCells && Bound(SheetCells[static_cast<std::size_t>(I)]); }
-CellRec& Cell(int I) { return SheetCells[static_cast<std::size_t>(I)]; }
+bool Valid(int I) { return I >= 0 && I <= kMaxCells && Bound(Cells[static_cast<std::size_t>(I)]); }
+CellRec& Cell(int I) { return Cells[static_cast<std::size_t>(I)]; }
 
 int16_t Clamp16(long v) { return static_cast<int16_t>(std::clamp<long>(v, INT16_MIN, INT16_MAX)); }
 
@@ -43,10 +43,12 @@ std::string ValueText(const CellRec& c, bool padded) {
 }  // namespace
 
 void ClearSheet() {
-  for (CellRec& c : SheetCells) c = CellRec{};
+  for (CellRec& c : Cells) c = CellRec{};
 }
 
 void SheetInit() { ClearSheet(); }
+
+const std::array<CellRec, kMaxCells + 1>& SheetCells() { return Cells; }
 
 int CellCount() {
   int n = 0;
@@ -127,10 +129,7 @@ int SelectCell(std::string& FirstKey, int Start) {
     Prev = Sel;
     DrawCell(Sel, true);
 
-    bool is_key = false, ext = false;
-    char ch = 0;
-    int mx = 0, my = 0;
-    windows::GetKeyOrMouse(is_key, ext, ch, mx, my);
+    auto [is_key, ext, ch, mx, my] = windows::GetKeyOrMouse();
     unsigned char key = static_cast<unsigned char>(ch);
     if (!is_key) {
       key = key == 2 ? windows::kEscape : 0;

@@ -23,8 +23,8 @@ struct CellRec {
 
 inline constexpr int kMaxCells = 40;  // record kMaxCells always stays empty
 
-// The one sheet of the program (module state), records 0 to 40.
-extern std::array<CellRec, kMaxCells + 1> SheetCells;
+// The one sheet of the program (the module's state, kept in sheet.cpp), records 0 to 40.
+const std::array<CellRec, kMaxCells + 1>& SheetCells();
 
 void ClearSheet();
 void SheetInit();  // module start-up: ClearSheet

@@ -126,10 +126,7 @@ void ViewText(const std::string& FileName, int Lines) {
   bool done = false;
   while (!done) {  // every pass waits for a key or a click
     ShowPage(v, Page);
-    bool is_key = false, ext = false;
-    char ch = 0;
-    int mx = 0, my = 0;
-    windows::GetKeyOrMouse(is_key, ext, ch, mx, my);
+    auto [is_key, ext, ch, mx, my] = windows::GetKeyOrMouse();
     unsigned char key = static_cast<unsigned char>(ch);
     if (!is_key) {
       ext = false;

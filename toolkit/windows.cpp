@@ -8,12 +8,15 @@
 
 namespace windows {
 
-// ---------------------------------------------------------------- module state
-ColourSet Colours = ColourSets[0];
-uint16_t VideoSeg = 0xB800;
-bool ColourScreen = true;
-
 namespace {
+
+// ---------------------------------------------------------------- module state
+struct WindowsState {
+  ColourSet Colours = ColourSets[0];  // the current colour set
+  uint16_t VideoSeg = 0xB800;         // B800h, or B000h in monochrome mode 7
+  bool ColourScreen = true;           // true in text modes 1, 3 and 4
+};
+WindowsState State;
 
 constexpr int kScreenBytes = plat::kTextBytes;  // 4000
 constexpr uint8_t kShadowAttr = 0x08;
@@ -67,22 +70,26 @@ void KeepOnScreen(int& lo, int& size, int first, int last) {
 // ---------------------------------------------------------------- start-up
 void VideoInit() {
   const int mode = plat::VideoMode();
-  VideoSeg = mode == 7 ? 0xB000 : 0xB800;
-  ColourScreen = mode == 1 || mode == 3 || mode == 4;
-  Colours = ColourScreen ? ColourSets[0] : MonoColours;
+  State.VideoSeg = mode == 7 ? 0xB000 : 0xB800;
+  State.ColourScreen = mode == 1 || mode == 3 || mode == 4;
+  State.Colours = State.ColourScreen ? ColourSets[0] : MonoColours;
 }
 
 void TextWinInit() { VideoInit(); }
 
+const ColourSet& Colours() { return State.Colours; }
+uint16_t VideoSeg() { return State.VideoSeg; }
+bool ColourScreen() { return State.ColourScreen; }
+
 // ---------------------------------------------------------------- colours and cursor
 void NormalColours() {
-  plat::TextColor(Colours.Fore);
-  plat::TextBackground(Colours.Back);
+  plat::TextColor(State.Colours.Fore);
+  plat::TextBackground(State.Colours.Back);
 }
 
 void HighlightColours() {
-  plat::TextColor(Colours.SelFore);
-  plat::TextBackground(Colours.SelBack);
+  plat::TextColor(State.Colours.SelFore);
+  plat::TextBackground(State.Colours.SelBack);
 }
 
 void CursorOff() {
@@ -124,10 +131,10 @@ void DrawShadow(const WindRec& W) {
 }
 
 void WindProm(WindRec& W, int X, int Y, int Width, int Height, int SetNo) {
-  W.SavedColours = Colours;
-  if (ColourScreen) {
+  W.SavedColours = State.Colours;
+  if (State.ColourScreen) {
     const long long set = (SetNo < 0 ? -static_cast<long long>(SetNo) : SetNo) % 9;
-    Colours = ColourSets[static_cast<std::size_t>(set)];
+    State.Colours = ColourSets[static_cast<std::size_t>(set)];
   }
   // The frame lies one cell outside the inner area and must stay on the screen.
   KeepOnScreen(X, Width, 2, plat::kTextCols - 1);
@@ -172,7 +179,7 @@ void WindProm(WindRec& W, int X, int Y, int Width, int Height, int SetNo) {
 }
 
 void WindClose(WindRec& W) {
-  Colours = W.SavedColours;
+  State.Colours = W.SavedColours;
   NormalColours();
   if (!W.Opened || W.SavedScreen == nullptr) return;  // nothing saved: only the colours go back
   std::memcpy(plat::VideoMemory(), W.SavedScreen, kScreenBytes);
@@ -189,8 +196,8 @@ void WindTitle(const WindRec& W, const std::string& S) {
   plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
   DrawFrame(W.X1 - 1, W.Y1 - 1, W.X2 + 1, W.Y2 + 1);
   const int x = W.X1 + std::max(0, (W.X2 - W.X1 - L) / 2);
-  plat::TextColor(Colours.TitleFore);
-  plat::TextBackground(Colours.TitleBack);
+  plat::TextColor(State.Colours.TitleFore);
+  plat::TextBackground(State.Colours.TitleBack);
   WriteClipped(x, W.Y1 - 1, " " + S + " ");
   NormalColours();
   plat::Window(W.X1, W.Y1, W.X2, W.Y2);
@@ -220,11 +227,11 @@ bool ReadKeyExt(char& Ch) {
   return false;
 }
 
-void GetKeyOrMouse(bool& IsKey, bool& Ext, char& Ch, int& X, int& Y) {
+KeyOrMouse GetKeyOrMouse() {
+  KeyOrMouse R;
   if (!mouse::MousePresent()) {
-    IsKey = true;
-    Ext = ReadKeyExt(Ch);
-    return;
+    R.Ext = ReadKeyExt(R.Ch);
+    return R;
   }
   mouse::MouseShow();
   int buttons = 0, px = 0, py = 0;
@@ -234,26 +241,22 @@ void GetKeyOrMouse(bool& IsKey, bool& Ext, char& Ch, int& X, int& Y) {
     key = plat::KeyPressed();
   } while (buttons == 0 && !key);
   const int seen = buttons;
-  if (key) {
-    Ext = ReadKeyExt(Ch);
-    IsKey = true;
-    X = 0;
-    Y = 0;
-  }
+  if (key) R.Ext = ReadKeyExt(R.Ch);
   if (seen != 0) {
-    Ch = static_cast<char>(seen);
+    R.Ch = static_cast<char>(seen);
     do {
       mouse::MouseState(buttons, px, py);
     } while (buttons != 0);
     const int col = px / 8, row = 25 * py / 200;  // 0-based cell of the 640x200 text screen
     const int left = LowByte(plat::WindMin()), top = HighByte(plat::WindMin());
     const int right = LowByte(plat::WindMax()), bottom = HighByte(plat::WindMax());
-    X = (col >= left && col <= right) ? col - left + 1 : 0;
-    Y = (row >= top && row <= bottom) ? row - top + 1 : 0;
-    IsKey = false;
-    Ext = false;
+    R.X = (col >= left && col <= right) ? col - left + 1 : 0;
+    R.Y = (row >= top && row <= bottom) ? row - top + 1 : 0;
+    R.IsKey = false;
+    R.Ext = false;
   }
   mouse::MouseHide();
+  return R;
 }
 
 void WaitKeyOrClick() {

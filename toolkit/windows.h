@@ -52,10 +52,11 @@ struct WindRec {
   uint8_t* SavedScreen = nullptr;  // the saved screen block on the heap (while Opened)
 };
 
-// Module state of the window module (defined together in windows.cpp).
-extern ColourSet Colours;    // the current colour set
-extern uint16_t VideoSeg;    // B800h, or B000h in monochrome mode 7
-extern bool ColourScreen;    // true in text modes 1, 3 and 4: only then do windows switch sets
+// The window module's state, kept in windows.cpp: set by VideoInit, the colours also by
+// WindProm and WindClose.
+const ColourSet& Colours();  // the current colour set
+uint16_t VideoSeg();         // B800h, or B000h in monochrome mode 7
+bool ColourScreen();         // true in text modes 1, 3 and 4: only then do windows switch sets
 
 // Character codes of the plain keys every menu, sheet, list and entry field reads.
 inline constexpr char kEscape = 27, kReturn = 13, kBackspace = 8;
@@ -110,11 +111,19 @@ void CursorOn();
 void FlushKeys();
 // Reads one key; an extended key puts its scan code in Ch and returns true.
 bool ReadKeyExt(char& Ch);
-// Waits for a key or a mouse click. A key: IsKey true, Ext and Ch as ReadKeyExt, X = Y = 0
-// (without a mouse driver X and Y are left untouched). A click: IsKey false, Ext false, Ch the
-// button bits (1 left, 2 right, 4 middle), X and Y the cell relative to the console window
-// (0 when outside it). A key and a click together report the click.
-void GetKeyOrMouse(bool& IsKey, bool& Ext, char& Ch, int& X, int& Y);
+// What GetKeyOrMouse saw. A key: IsKey true, Ext and Ch as ReadKeyExt, X = Y = 0. A click:
+// IsKey false, Ext false, Ch the button bits (1 left, 2 right, 4 middle), X and Y the cell
+// relative to the console window (0 when outside it).
+struct KeyOrMouse {
+  bool IsKey = true;
+  bool Ext = false;
+  char Ch = 0;
+  int X = 0;
+  int Y = 0;
+};
+// Waits for a key or a mouse click; without a mouse driver every event is a key. A key and a
+// click together report the click.
+KeyOrMouse GetKeyOrMouse();
 // Discards waiting keys, then waits for any key or mouse button and discards it.
 void WaitKeyOrClick();
 int AbsWhereX();  // the cursor's column on the whole screen (1-based)

@@ -24,8 +24,6 @@ const NoticeForm kOldData{.Lines = kOldDataLines};
 
 std::span<const CurrentRow> AutoSettingCurrentRows() { return kRows; }
 
-const NoticeForm& OldReturnCrankNotice() { return kOldData; }
-
 UnpackOutcome UnpackReturnCrankRecord(const RecordLayout& L, const ModelFileRecord& Rec,
                                       CommonModel& Common, const ReturnCrankFields& F) {
   UnpackPlain(L, Rec, Common);

@@ -15,9 +15,6 @@ namespace gearcommon {
 // displacement, the automatic setting and the backlash, the gear with one decimal.
 std::span<const CurrentRow> AutoSettingCurrentRows();
 
-// "Caution: old data. Setting required" and its advice, in the usual notice window.
-const NoticeForm& OldReturnCrankNotice();
-
 // The fields of a Walschaerts model block the reader derives or checks.
 struct ReturnCrankFields {
   double& GVy;

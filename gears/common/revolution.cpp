@@ -10,7 +10,6 @@
 #include "gears/common/setup_report.h"
 #include "platform/format.h"
 #include "platform/platform.h"
-#include "toolkit/sheet.h"
 #include "toolkit/state.h"
 
 namespace gearcommon {

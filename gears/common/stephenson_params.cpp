@@ -5,7 +5,6 @@
 #include "gears/common/current_rows.h"
 #include "gears/common/setup_report.h"
 #include "gears/common/sheets.h"
-#include "toolkit/windows.h"
 
 namespace gearcommon {
 

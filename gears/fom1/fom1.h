@@ -16,7 +16,6 @@
 
 #include "gears/common/common_model.h"
 #include "gears/common/model_definition.h"
-#include "gears/common/model_definition.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"

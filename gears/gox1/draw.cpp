@@ -3,7 +3,6 @@
 
 #include "gears/common/draw.h"
 #include "gears/common/solve.h"
-#include "gears/common/working_range.h"
 #include "gears/gox1/gox1.h"
 #include "graphics/glib4.h"
 

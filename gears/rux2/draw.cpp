@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "gears/common/draw.h"
-#include "gears/common/working_range.h"
 #include "gears/rux2/rux2.h"
 #include "graphics/glib4.h"
 

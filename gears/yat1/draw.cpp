@@ -6,7 +6,6 @@
 
 #include "gears/common/draw.h"
 #include "gears/common/solve.h"
-#include "gears/common/working_range.h"
 #include "gears/yat1/yat1.h"
 #include "graphics/geometry.h"
 #include "graphics/glib4.h"

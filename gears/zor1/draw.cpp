@@ -2,7 +2,6 @@
 // expansion-link slot as an arc about its centre.
 #include "gears/common/draw.h"
 #include "gears/common/solve.h"
-#include "gears/common/working_range.h"
 #include "gears/zor1/zor1.h"
 #include "graphics/glib4.h"
 

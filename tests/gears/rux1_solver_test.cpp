@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "gears/common/report.h"
-#include "gears/common/return_crank.h"
 #include "gears/common/setup_report.h"
 #include "shell/events.h"
 #include "rux1_fixture.h"

@@ -96,12 +96,12 @@ TEST(TransferData, UnencodableValueWithoutHeapForTheMessageLeavesTheColours) {
   plat::HeapSetSize(3000);  // less than one saved screen
   fake::Value = std::numeric_limits<double>::infinity();
   fake::Unpacked = 0;
-  const windows::ColourSet before = windows::Colours;
+  const windows::ColourSet before = windows::Colours();
   const uint8_t attr = plat::TextAttr();
   TransferData(Hooks());
-  EXPECT_EQ(windows::Colours.Fore, before.Fore);
-  EXPECT_EQ(windows::Colours.Back, before.Back);
-  EXPECT_EQ(windows::Colours.TitleFore, before.TitleFore);
+  EXPECT_EQ(windows::Colours().Fore, before.Fore);
+  EXPECT_EQ(windows::Colours().Back, before.Back);
+  EXPECT_EQ(windows::Colours().TitleFore, before.TitleFore);
   EXPECT_EQ(plat::TextAttr(), attr);
   EXPECT_EQ(fake::Unpacked, 0);
 }

@@ -64,6 +64,26 @@ TEST_F(Heap, TheDefaultSizeHoldsTheLargestUsesAtOnce) {
   EXPECT_NE(plat::HeapTake(65000), nullptr);
 }
 
+TEST_F(Heap, AScopedMarkGivesBackWhatWasTakenInItsScopeOnEveryWayOut) {
+  ASSERT_NE(plat::HeapTake(1000), nullptr);  // held below every mark here
+  auto take_in_scope = [](bool leave_early) {
+    const plat::ScopedHeapMark mark;
+    if (plat::HeapTake(2000) == nullptr) return false;
+    if (leave_early) return true;
+    {
+      const plat::ScopedHeapMark inner;
+      if (plat::HeapTake(3000) == nullptr) return false;
+    }
+    EXPECT_EQ(plat::HeapMemAvail(), 7000u);  // the inner scope gave back its own block only
+    return plat::HeapTake(500) != nullptr;
+  };
+  for (const bool leave_early : {true, false}) {
+    SCOPED_TRACE(leave_early);
+    EXPECT_TRUE(take_in_scope(leave_early));
+    EXPECT_EQ(plat::HeapMemAvail(), 9000u);
+  }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 TEST_F(Heap, UsingAReleasedBlockIsCaught) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/glib4.h"
 #include "main_fake_model.h"
 #include "platform/format.h"
 #include "shell/motion.h"
@@ -220,6 +219,22 @@ TEST(MotionDisplay, CursorModeClickNearAnEdgePutsTheCrossHairThere) {
     EXPECT_EQ(InkIn(c.x, y1, c.x, y2), c.vertical) << c.what;
     EXPECT_EQ(InkIn(x1, c.y, x2, c.y), c.horizontal) << c.what;
   }
+}
+
+// Without heap room for the cross-hair's image cursor mode is not entered: the keys go to the
+// display again, the background stays, and the heap is given back as it was.
+TEST(MotionDisplay, CursorModeWithoutHeapRoomIsNotEntered) {
+  program_fake::Start(Keys({"C", "A", "Esc", "Esc"}));  // Esc twice: a cursor mode ends too
+  const plat::HeapMark filled = plat::HeapMarkNow();
+  // room for the saved screen of the display's own window, nothing more
+  ASSERT_NE(plat::HeapTake(plat::HeapMaxAvail() - plat::kTextBytes), nullptr);
+  const plat::HeapMark full = plat::HeapMarkNow();
+  int background = -1;
+  Log.OnAnnotate = [&] { background = gfx::GetBkColor(); };
+  shell::DrawMotion();
+  EXPECT_EQ(background, 15);  // A was read by the display, not by cursor mode
+  EXPECT_EQ(plat::HeapMarkNow(), full);
+  plat::HeapRelease(filled);
 }
 
 TEST(MotionDisplay, HelpListsAllFourteenKeysAndRedrawsTheSameSolution) {

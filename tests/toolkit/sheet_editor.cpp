@@ -38,7 +38,7 @@ TEST(Sheet, TableClearAddAndCount) {
   double v[41] = {};
   std::string s;
   sheet::AddCell(s, "Text", 3, 7, -1);
-  const sheet::CellRec& c = sheet::SheetCells[0];
+  const sheet::CellRec& c = sheet::SheetCells()[0];
   EXPECT_EQ(c.TextPtr, &s);
   EXPECT_EQ(c.ValuePtr, nullptr);
   EXPECT_EQ(c.Caption, "Text");
@@ -48,11 +48,11 @@ TEST(Sheet, TableClearAddAndCount) {
   EXPECT_EQ(c.XEnd, 3 + 4 + 6);
   for (int i = 1; i < 41; ++i) sheet::AddCell(v[i], "", 1, i, 2);  // one more than the table holds
   EXPECT_EQ(sheet::CellCount(), 40);
-  EXPECT_EQ(sheet::SheetCells[40].ValuePtr, nullptr);  // record 40 stays empty
-  EXPECT_EQ(sheet::SheetCells[39].ValuePtr, &v[39]);
+  EXPECT_EQ(sheet::SheetCells()[40].ValuePtr, nullptr);  // record 40 stays empty
+  EXPECT_EQ(sheet::SheetCells()[39].ValuePtr, &v[39]);
   sheet::ClearSheet();
   EXPECT_EQ(sheet::CellCount(), 0);
-  const sheet::CellRec& e = sheet::SheetCells[5];
+  const sheet::CellRec& e = sheet::SheetCells()[5];
   EXPECT_TRUE(e.ValuePtr == nullptr && e.TextPtr == nullptr && e.Caption.empty());
   EXPECT_EQ(e.X, 1);
   EXPECT_EQ(e.Y, 1);

@@ -29,7 +29,7 @@ TEST(Windows, NestedWindowsRestoreScreenConsoleCursorAndHeap) {
   const auto before = Snapshot();
   const plat::HeapMark mark = plat::HeapMarkNow();
   const uint16_t wmin = plat::WindMin(), wmax = plat::WindMax();
-  const windows::ColourSet colours = windows::Colours;
+  const windows::ColourSet colours = windows::Colours();
 
   WindRec outer, inner;
   windows::WindProm(outer, 10, 5, 40, 10, 2);
@@ -49,7 +49,7 @@ TEST(Windows, NestedWindowsRestoreScreenConsoleCursorAndHeap) {
   EXPECT_EQ(FirstDifference(Screen(), with_outer), "");
   EXPECT_EQ(plat::WhereX(), outer_x);
   EXPECT_EQ(plat::WhereY(), outer_y);
-  EXPECT_TRUE(SameSet(windows::Colours, windows::ColourSets[2]));
+  EXPECT_TRUE(SameSet(windows::Colours(), windows::ColourSets[2]));
   windows::WindClose(outer);
   EXPECT_EQ(FirstDifference(Screen(), before), "");
   EXPECT_EQ(plat::HeapMarkNow(), mark);
@@ -57,7 +57,7 @@ TEST(Windows, NestedWindowsRestoreScreenConsoleCursorAndHeap) {
   EXPECT_EQ(plat::WindMax(), wmax);
   EXPECT_EQ(plat::WhereX(), 7);
   EXPECT_EQ(plat::WhereY(), 5);
-  EXPECT_TRUE(SameSet(windows::Colours, colours));
+  EXPECT_TRUE(SameSet(windows::Colours(), colours));
   EXPECT_EQ(plat::TextAttr(), Attr(colours.Fore, colours.Back));
 }
 
@@ -67,7 +67,7 @@ TEST(Windows, ScopedWindowClosesOnEveryWayOutAndOnlyOnce) {
   plat::GotoXY(7, 5);
   const auto before = Snapshot();
   const plat::HeapMark mark = plat::HeapMarkNow();
-  const windows::ColourSet colours = windows::Colours;
+  const windows::ColourSet colours = windows::Colours();
   // Left by an early return from inside a loop.
   auto early = [] {
     for (int pass = 0; pass < 3; ++pass) {
@@ -81,7 +81,7 @@ TEST(Windows, ScopedWindowClosesOnEveryWayOutAndOnlyOnce) {
   EXPECT_EQ(early(), 50);
   EXPECT_EQ(FirstDifference(Screen(), before), "");
   EXPECT_EQ(plat::HeapMarkNow(), mark);
-  EXPECT_TRUE(SameSet(windows::Colours, colours));
+  EXPECT_TRUE(SameSet(windows::Colours(), colours));
   EXPECT_EQ(plat::WhereX(), 7);
   EXPECT_EQ(plat::WhereY(), 5);
   {
@@ -153,13 +153,13 @@ TEST(Windows, SetNumbersAndTheMonoScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " set " << c.set_no);
     StartToolkit("", true, c.mode);
-    EXPECT_EQ(windows::ColourScreen, c.mode == 3);
-    EXPECT_EQ(windows::VideoSeg, c.mode == 7 ? 0xB000 : 0xB800);
+    EXPECT_EQ(windows::ColourScreen(), c.mode == 3);
+    EXPECT_EQ(windows::VideoSeg(), c.mode == 7 ? 0xB000 : 0xB800);
     FillPattern();
     const uint8_t under_shadow = AttrAt(32, 10);
     WindRec w;
     windows::WindProm(w, 10, 5, 20, 3, c.set_no);
-    EXPECT_TRUE(SameSet(windows::Colours, c.expect));
+    EXPECT_TRUE(SameSet(windows::Colours(), c.expect));
     EXPECT_EQ(AttrAt(9, 4), Attr(c.expect.Fore, c.expect.Back));
     EXPECT_EQ(AttrAt(32, 10), c.shadow ? 0x08 : under_shadow);
     windows::WindClose(w);
@@ -290,12 +290,12 @@ TEST(Windows, OutOfHeapLeavesEverythingButTheColourSet) {
   EXPECT_EQ(RowText(7, 10, 9 + static_cast<int>(std::strlen(line))), line);
   EXPECT_EQ(plat::HeapMarkNow(), mark);
   EXPECT_EQ(plat::TextAttr(), attr);
-  EXPECT_TRUE(SameSet(windows::Colours, windows::ColourSets[1]));  // switched all the same
+  EXPECT_TRUE(SameSet(windows::Colours(), windows::ColourSets[1]));  // switched all the same
   EXPECT_EQ(inner.X2, 40);
   const auto after_message = Snapshot();
 
   windows::WindClose(inner);  // only the colour set goes back
-  EXPECT_TRUE(SameSet(windows::Colours, windows::ColourSets[0]));
+  EXPECT_TRUE(SameSet(windows::Colours(), windows::ColourSets[0]));
   EXPECT_EQ(FirstDifference(Screen(), after_message), "");
   EXPECT_EQ(plat::HeapMarkNow(), mark);  // the outer window's saved screen is still held
   EXPECT_EQ(plat::WindMin(), wmin);
@@ -339,14 +339,14 @@ struct KeyCase {
   std::string script;
   bool is_key, ext;
   char ch;
-  int x, y;  // expected; the call starts with 77, 88
+  int x, y;
 };
 
 TEST(Windows, GetKeyOrMouse) {
   // Console window columns 5..40, rows 3..10 of the screen.
   const KeyCase cases[] = {
-      {"no driver: key", false, "keys a\n", true, false, 'a', 77, 88},
-      {"no driver: extended", false, "key Up\n", true, true, 72, 77, 88},
+      {"no driver: key", false, "keys a\n", true, false, 'a', 0, 0},
+      {"no driver: extended", false, "key Up\n", true, true, 72, 0, 0},
       {"driver: key", true, "keys q\n", true, false, 'q', 0, 0},
       {"driver: extended", true, "key PgDn\n", true, true, 81, 0, 0},
       {"left click inside", true, ClickAt("left", 10, 5), false, false, 1, 6, 3},
@@ -359,15 +359,12 @@ TEST(Windows, GetKeyOrMouse) {
     SCOPED_TRACE(c.name);
     StartToolkit(c.script, c.with_mouse);
     plat::Window(5, 3, 40, 10);
-    bool is_key = false, ext = false;
-    char ch = 0;
-    int x = 77, y = 88;
-    windows::GetKeyOrMouse(is_key, ext, ch, x, y);
-    EXPECT_EQ(is_key, c.is_key);
-    EXPECT_EQ(ext, c.ext);
-    EXPECT_EQ(ch, c.ch);
-    EXPECT_EQ(x, c.x);
-    EXPECT_EQ(y, c.y);
+    const windows::KeyOrMouse k = windows::GetKeyOrMouse();
+    EXPECT_EQ(k.IsKey, c.is_key);
+    EXPECT_EQ(k.Ext, c.ext);
+    EXPECT_EQ(k.Ch, c.ch);
+    EXPECT_EQ(k.X, c.x);
+    EXPECT_EQ(k.Y, c.y);
     EXPECT_FALSE(plat::KeyPressed());  // the key of a key-and-click is used up
     EXPECT_FALSE(plat::MousePointerShown());
   }
@@ -379,15 +376,12 @@ TEST(Windows, GetKeyOrMouseKeyAndClickTogetherReportTheClick) {
   plat::Window(5, 3, 40, 10);
   plat::FeedKey('z');
   plat::FeedMouse(1, (6 - 1) * 8 + 3, (4 - 1) * 8 + 4);
-  bool is_key = true, ext = true;
-  char ch = 0;
-  int x = 77, y = 88;
-  windows::GetKeyOrMouse(is_key, ext, ch, x, y);
-  EXPECT_FALSE(is_key);
-  EXPECT_FALSE(ext);
-  EXPECT_EQ(ch, 1);
-  EXPECT_EQ(x, 2);
-  EXPECT_EQ(y, 2);
+  const windows::KeyOrMouse k = windows::GetKeyOrMouse();
+  EXPECT_FALSE(k.IsKey);
+  EXPECT_FALSE(k.Ext);
+  EXPECT_EQ(k.Ch, 1);
+  EXPECT_EQ(k.X, 2);
+  EXPECT_EQ(k.Y, 2);
   EXPECT_FALSE(plat::KeyPressed());  // the key was read and is lost
 }
 
