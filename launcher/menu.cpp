@@ -8,9 +8,6 @@ namespace launcher {
 
 namespace {
 
-int Row;   // the screen row the next entry is written on
-char Key;  // the last key read
-
 // The entries of the two columns, in the order of their letters and exit codes.
 constexpr const char* kLeftColumn[] = {
     "A     Walschaert type 1", "B     Walschaert type 2", "C     Stephenson type 1",
@@ -31,7 +28,7 @@ bool Accepted(char c) { return (c >= 'A' && c <= 'K') || c == 'Q'; }
 
 int GearMenu() {
   plat::ClrScr();
-  Row = 1;
+  int Row = 1;  // the screen row the next entry is written on
   WriteAt(20, Row, "LOCOMOTIVE VALVE GEAR SIMULATIONS");
   Row = 3;
   for (const char* text : kLeftColumn) {
@@ -47,6 +44,7 @@ int GearMenu() {
   WriteAt(20, 20, "***  Select A..K or Q  ***");
   plat::WriteLn();
 
+  char Key = 0;  // the last key read
   do {
     Key = plat::ReadKey();
     // An extended key comes as a zero and its scan code; the scan code is no typed letter,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace plat {
@@ -58,6 +59,11 @@ bool InGraphicsMode();                    // the graphics device is shown, not t
 // Code page 437 to UTF-8 (the headless text dump and the terminal); control codes 0..31 and
 // 127 are shown as their code page 437 pictures, so no raw control byte ever leaves.
 const char* Cp437ToUtf8(uint8_t ch);
+// Text in UTF-8 as code page 437 letters, and back; bytes below 128 are kept as they are both
+// ways. False when the text holds a character the code page has no letter for in its upper
+// half (or is not UTF-8); `out` is then incomplete.
+bool Utf8ToCp437(std::string_view utf8, std::string& out);
+std::string Cp437ToUtf8Text(std::string_view cp437);
 
 namespace detail {
 // Called by the graphics device: graphics mode entered (mouse coordinates become pixels) or

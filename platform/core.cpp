@@ -92,7 +92,7 @@ void OnTerminate() {
 void PollWithoutBackend(bool blocking) {
   if (blocking) {
     std::fputs("input script exhausted\n", stderr);
-    Halt(2);
+    Halt(detail::Core().failure_statuses.script);
   }
 }
 
@@ -188,6 +188,12 @@ bool InGraphicsMode() { return detail::Core().in_graphics; }
 void AddExitHandler(std::function<void()> handler) {
   detail::Core().exit_handlers.push_back(std::move(handler));
 }
+
+void SetFailureStatuses(const FailureStatuses& statuses) {
+  detail::Core().failure_statuses = statuses;
+}
+
+const FailureStatuses& CurrentFailureStatuses() { return detail::Core().failure_statuses; }
 
 void Halt(int code) {
   detail::RunExitChain();

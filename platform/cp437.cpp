@@ -1,6 +1,9 @@
 // Code page 437 as UTF-8, for the headless text dump and the terminal. The control codes
 // 0..31 and 127 appear as the pictures the PC's character generator showed for them (0 as a
 // blank), so no raw control byte ever leaves the program.
+#include <string>
+#include <string_view>
+
 #include "platform/backend.h"
 
 namespace plat {
@@ -43,5 +46,36 @@ const char* const kCp437[256] = {
 }  // namespace
 
 const char* Cp437ToUtf8(uint8_t ch) { return kCp437[ch]; }
+
+bool Utf8ToCp437(std::string_view utf8, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < utf8.size();) {
+    const uint8_t lead = static_cast<uint8_t>(utf8[i]);
+    if (lead < 0x80) {
+      out.push_back(static_cast<char>(lead));
+      ++i;
+      continue;
+    }
+    // the upper half of the code page: each of its letters is two or three bytes of UTF-8
+    const std::size_t length = lead >= 0xE0 ? 3 : 2;
+    const std::string_view letter = utf8.substr(i, length);
+    int code = 0x80;
+    while (code <= 0xFF && letter != kCp437[code]) ++code;
+    if (code > 0xFF) return false;
+    out.push_back(static_cast<char>(code));
+    i += length;
+  }
+  return true;
+}
+
+std::string Cp437ToUtf8Text(std::string_view cp437) {
+  std::string out;
+  for (const char c : cp437) {
+    const uint8_t b = static_cast<uint8_t>(c);
+    if (b < 0x80) out.push_back(c);
+    else out += kCp437[b];
+  }
+  return out;
+}
 
 }  // namespace plat

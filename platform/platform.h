@@ -116,10 +116,11 @@ void GetTime(int& hour, int& minute, int& second, int& hundredths);
 void Delay(int ms);
 
 // ---------------------------------------------------------------- files (current directory)
+// Names are in the screen's letters (code page 437); stored, they are UTF-8.
 // Error codes are those the system reports: 0 ok, 2 file not found, 3 path not found,
 // 5 access denied, 80 file exists, 100 read error, 101 write error.
 struct SearchRec {
-  std::string Name;                       // the name found (as stored on disk)
+  std::string Name;                       // the name found, in the screen's letters
   std::vector<std::string> pending_;      // platform's own: names still to report
 };
 // DOS-style mask ("*.lo2", "?", "*"), matched without regard to case, regular files only.
@@ -146,6 +147,17 @@ bool FindManual(const std::string& name, std::string& path_found);
 // Halt), on SIGINT/SIGTERM/SIGHUP and on a fatal stop. The backend is shut down after them.
 void AddExitHandler(std::function<void()> handler);
 [[noreturn]] void Halt(int code);
+
+// The statuses the display layer ends the program with on its own failures: `no_display` when
+// no display can be started (the terminal cannot be used, say), `script` when the input script
+// is missing, malformed or used up or a dump cannot be written. A program whose exit codes
+// mean something else sets its own before it starts the display.
+struct FailureStatuses {
+  int no_display = 1;
+  int script = 2;
+};
+void SetFailureStatuses(const FailureStatuses& statuses);
+const FailureStatuses& CurrentFailureStatuses();
 
 // ---------------------------------------------------------------- start-up
 // Selects and starts the backend as the environment says (VALVEGEAR_DISPLAY, ...). Programs

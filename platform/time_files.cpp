@@ -4,6 +4,12 @@
 // finds the file whatever case it is stored in (the exact name first). Directory search lists
 // regular files only (a link to a regular file counts), leaves out names that start with a dot
 // (hidden files, which DOS never had) and reports them in name order.
+//
+// The program sees names in the screen's letters (code page 437), as DOS kept them: directory
+// search gives the name stored in UTF-8 as those letters ("café.lo2" with é as 82h), and every
+// file operation takes such a name back to UTF-8. A stored name with a character the code page
+// has no letter for is left out of the search, so that no name the program is given can stand
+// for another file.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,8 +96,9 @@ void SplitPath(const std::string& name, std::string& dir, std::string& base) {
 
 // The name as stored: `name` itself when it exists, else the first entry of its folder equal
 // to it without regard to case, else `name` unchanged.
-std::string Resolve(const std::string& name) {
-  if (name.empty()) return name;
+std::string Resolve(const std::string& program_name) {
+  if (program_name.empty()) return program_name;
+  const std::string name = Cp437ToUtf8Text(program_name);
   struct stat st;
   if (::lstat(name.c_str(), &st) == 0) return name;
   std::string dir, base;
@@ -175,9 +182,11 @@ int FindFirst(const std::string& mask, SearchRec& rec) {
   while (dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
     if (n.empty() || n[0] == '.') continue;
-    if (!MaskMatches(mask, n)) continue;
+    std::string letters;
+    if (!Utf8ToCp437(n, letters)) continue;
+    if (!MaskMatches(mask, letters)) continue;
     if (!IsRegular(n)) continue;
-    rec.pending_.push_back(n);
+    rec.pending_.push_back(letters);
   }
   ::closedir(d);
   // reported in name order: the last of the sorted list is taken first from the back
@@ -224,15 +233,16 @@ int FileReadBytes(const std::string& name, void* buf, std::size_t want, std::siz
   return 0;
 }
 
-int FileCreateNew(const std::string& name, const void* buf, std::size_t bytes) {
-  if (name.empty()) return 2;
+int FileCreateNew(const std::string& program_name, const void* buf, std::size_t bytes) {
+  if (program_name.empty()) return 2;
+  const std::string name = Cp437ToUtf8Text(program_name);
   std::string dir, base;
   SplitPath(name, dir, base);
   if (base.empty()) return 5;
   {
     // DOS would find the file whatever the case of the name it is stored under.
     struct stat st;
-    const std::string existing = Resolve(name);
+    const std::string existing = Resolve(program_name);
     if (::lstat(existing.c_str(), &st) == 0) return 80;
   }
   std::string tmpl = (dir == "." ? std::string() : dir + "/") + ".vgtmp-XXXXXX";

@@ -18,8 +18,6 @@ namespace {
 constexpr char kMenuItems[] = " ^Save | ^Restore | ^Erase | ^Help |^Quit ";
 constexpr char kSavePrompt[] = "Enter a filename (no ext) [NONAME] >";
 constexpr int kSaveWidth = 50;
-// Room for the typed name in the save window, the cursor's cell after it included.
-constexpr std::size_t kTypedRoom = kSaveWidth + 1 - (sizeof kSavePrompt - 1) - 1;
 constexpr int kPickRows = 8, kPickCols = 3;
 
 state::GlobalState& G() { return state::Global; }
@@ -32,7 +30,9 @@ void Message(const std::string& text) {
 }
 
 // Reads a line at the cursor, echoed: Return ends it, Backspace takes back the last character,
-// Escape leaves the input (false). Only printable characters are taken, at most MaxLen.
+// Escape leaves the input (false). Only printable characters are taken, at most MaxLen; a
+// letter of the screen beyond ASCII (such as a u-umlaut) is taken and shown as typed, so that
+// the name can be refused as it stands rather than saved without it.
 bool ReadTypedLine(std::string& Line, std::size_t MaxLen) {
   Line.clear();
   for (;;) {  // every pass reads a key
@@ -46,7 +46,7 @@ bool ReadTypedLine(std::string& Line, std::size_t MaxLen) {
         Line.pop_back();
         plat::Write("\b \b");
       }
-    } else if (c >= 32 && c <= 126 && Line.size() < MaxLen) {
+    } else if (c >= 32 && c != 127 && Line.size() < MaxLen) {
       Line.push_back(static_cast<char>(c));
       plat::Write(std::string_view(&ch, 1));
     }
@@ -60,7 +60,7 @@ void SaveData(std::span<uint8_t, kRecordBytes> Rec) {
     plat::ClrScr();
     plat::Write(kSavePrompt);
     std::string typed;
-    if (!ReadTypedLine(typed, kTypedRoom)) break;  // Escape: no save
+    if (!ReadTypedLine(typed, kMaxTypedName)) break;  // Escape: no save
     std::string base = TrimBlanks(typed);
     const std::string refusal = RefusalOfName(base);
     if (!refusal.empty()) {
@@ -174,7 +174,7 @@ std::string RefusalOfName(std::string_view Name) {
   const bool unsafe = (!Name.empty() && Name.front() == '.') ||
                       std::any_of(Name.begin(), Name.end(), [](char c) {
                         const unsigned char u = static_cast<unsigned char>(c);
-                        return u < 32 || u == 127 || c == '/' || c == '\\' || c == ':' ||
+                        return u < 32 || u >= 127 || c == '/' || c == '\\' || c == ':' ||
                                c == '*' || c == '?';
                       });
   if (unsafe) return "Try again. Not a plain name.";

@@ -30,7 +30,8 @@ int ReadRecordFile(const std::string& Name, std::span<uint8_t, kRecordBytes> Rec
 std::string TrimBlanks(std::string_view S);
 // Checks a trimmed, typed name (before the extension is added). Empty when it may be used;
 // otherwise the short message that refuses it. A name may not be a path ("/", "\", ":"), start
-// with ".", hold a wildcard or a control character, or be longer than 8 characters.
+// with ".", hold a wildcard, a control character or a letter outside printable ASCII (a name
+// on the PC could not hold it), or be longer than 8 characters.
 std::string RefusalOfName(std::string_view Name);
 
 }  // namespace transfer

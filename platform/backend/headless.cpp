@@ -19,6 +19,9 @@
 //   input, as keys do.
 // - A dump in text mode removes a NAME.png left by an earlier run, so the pictures beside the
 //   text dumps are always of this run.
+// - A dump never writes over the script: a dump line whose NAME.txt or NAME.png is the script
+//   file is refused as a malformed line is. The dump folder is made, with the folders above
+//   it, when it is not there.
 #include "platform/backend/headless.h"
 
 #include <sys/stat.h>
@@ -26,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,6 +95,18 @@ bool ParseNumber(const std::string& s, long long max, long long& out) {
   if (v > max) return false;
   out = v;
   return true;
+}
+
+// The path of a dump's files, without the extension.
+std::string DumpBase(const std::string& dump_dir, const std::string& name) {
+  return dump_dir.empty() || name[0] == '/' ? name : dump_dir + "/" + name;
+}
+
+// True when both paths name one existing file (through links and other spellings).
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 std::vector<std::string> Words(const std::string& s) {
@@ -185,7 +201,7 @@ class Headless final : public plat::Backend {
     std::fflush(stdout);
     std::fputs("input script exhausted\n", stderr);
     std::fflush(stderr);
-    plat::Halt(2);
+    plat::Halt(plat::CurrentFailureStatuses().script);
   }
 
   void Release() {
@@ -268,8 +284,11 @@ class Headless final : public plat::Backend {
   }
 
   void WriteDump(const std::string& name) {
-    ::mkdir(dump_dir_.c_str(), 0777);
-    const std::string base = dump_dir_.empty() || name[0] == '/' ? name : dump_dir_ + "/" + name;
+    if (!dump_dir_.empty()) {
+      std::error_code ignored;  // a folder that cannot be made shows as a dump that cannot be written
+      std::filesystem::create_directories(dump_dir_, ignored);
+    }
+    const std::string base = DumpBase(dump_dir_, name);
     std::string text;
     const uint8_t* v = plat::VideoMemory();
     for (int r = 0; r < plat::kTextRows; ++r) {
@@ -295,7 +314,7 @@ class Headless final : public plat::Backend {
   [[noreturn]] void Fail(const std::string& what) {
     std::fflush(stdout);
     std::fprintf(stderr, "headless: %s\n", what.c_str());
-    plat::Halt(2);
+    plat::Halt(plat::CurrentFailureStatuses().script);
   }
 
   std::vector<Event> events_;
@@ -314,12 +333,13 @@ class Headless final : public plat::Backend {
   std::fflush(stdout);
   std::fprintf(stderr, "%s line %d: %s: %s\n", source.c_str(), line_no, what.c_str(),
                line.c_str());
-  plat::Halt(2);
+  plat::Halt(plat::CurrentFailureStatuses().script);
 }
 
-// Reads the script; a malformed line ends the process with a message naming it.
+// Reads the script; a malformed line ends the process with a message naming it. `script_path`
+// is the script's file (empty when it has none), which no dump may write over.
 std::unique_ptr<Headless> Parse(const std::string& script_text, const std::string& dump_dir,
-                                const std::string& source) {
+                                const std::string& source, const std::string& script_path) {
   std::vector<Event> events;
   bool mouse = true;
   bool any_event = false;
@@ -341,10 +361,14 @@ std::unique_ptr<Headless> Parse(const std::string& script_text, const std::strin
     e.at_ms = at;
     if (cmd == "keys") {
       if (rest.empty()) ScriptError(source, line_no, "keys needs the text to type", raw);
-      for (char c : rest) {
+      // typed as the keyboard gives them: letters beyond ASCII as their code page 437 codes
+      std::string typed;
+      if (!plat::Utf8ToCp437(rest, typed))
+        ScriptError(source, line_no, "keys takes letters the screen has (code page 437) only", raw);
+      for (char c : typed) {
         const uint8_t b = static_cast<uint8_t>(c);
-        if (b != '\t' && (b < 32 || b > 126))
-          ScriptError(source, line_no, "keys takes printable ASCII characters only", raw);
+        if (b != '\t' && (b < 32 || b == 127))
+          ScriptError(source, line_no, "keys takes printable characters only", raw);
         Event k = e;
         k.bytes[0] = b;
         k.byte_count = 1;
@@ -412,6 +436,10 @@ std::unique_ptr<Headless> Parse(const std::string& script_text, const std::strin
       if (args.size() != 1) ScriptError(source, line_no, "dump needs one name", raw);
       e.kind = Event::Dump;
       e.name = args[0];
+      const std::string base = DumpBase(dump_dir, e.name);
+      if (!script_path.empty() &&
+          (SameFile(base + ".txt", script_path) || SameFile(base + ".png", script_path)))
+        ScriptError(source, line_no, "the dump would write over the script", raw);
       events.push_back(e);
     } else {
       ScriptError(source, line_no, "unknown command \"" + cmd + "\"", raw);
@@ -425,7 +453,7 @@ std::unique_ptr<Headless> Parse(const std::string& script_text, const std::strin
 
 std::unique_ptr<plat::Backend> MakeHeadless(const std::string& script_text,
                                             const std::string& dump_dir) {
-  std::unique_ptr<Headless> h = Parse(script_text, dump_dir, "headless script");
+  std::unique_ptr<Headless> h = Parse(script_text, dump_dir, "headless script", "");
   h->Start();
   return h;
 }
@@ -435,20 +463,20 @@ std::unique_ptr<plat::Backend> MakeHeadlessFromEnvironment() {
   if (!path || !*path) {
     std::fputs("valvegear: VALVEGEAR_DISPLAY=headless, but no VALVEGEAR_SCRIPT given "
                "(a file of input events, see the README)\n", stderr);
-    plat::Halt(2);
+    plat::Halt(plat::CurrentFailureStatuses().script);
   }
   const std::string source = std::string("VALVEGEAR_SCRIPT ") + path;
   std::ifstream f(path, std::ios::binary);
   if (!f) {
     std::fprintf(stderr, "VALVEGEAR_SCRIPT: cannot read %s: %s\n", path, std::strerror(errno));
-    plat::Halt(2);
+    plat::Halt(plat::CurrentFailureStatuses().script);
   }
   std::ostringstream all;
   all << f.rdbuf();
   const std::string text = all.str();
   std::string dir = ".";
   if (const char* d = std::getenv("VALVEGEAR_DUMP_DIR"); d && *d) dir = d;
-  std::unique_ptr<Headless> h = Parse(text, dir, source);
+  std::unique_ptr<Headless> h = Parse(text, dir, source, path);
   h->Start();
   return h;
 }

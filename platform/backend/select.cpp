@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend/headless.h"
+#include "platform/platform.h"
 #if VALVEGEAR_HAVE_WINDOW
 #include "platform/backend/window.h"
 #endif
@@ -23,7 +24,7 @@ namespace {
 [[noreturn]] void Fail(const std::string& what) {
   std::fflush(stdout);
   std::fprintf(stderr, "valvegear: %s\n", what.c_str());
-  std::exit(1);
+  std::exit(plat::CurrentFailureStatuses().no_display);
 }
 
 bool Set(const char* name) {

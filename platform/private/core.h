@@ -56,6 +56,7 @@ struct CoreState {
   bool backend_shut_down = false;
   bool signals_installed = false;
   std::vector<std::function<void()>> exit_handlers;
+  FailureStatuses failure_statuses;
 
   CoreState();
 };

@@ -56,6 +56,27 @@ TEST(DirectorySearch, MasksMatchRegularFilesOnlyWithoutRegardToCase) {
   EXPECT_EQ(plat::FindNext(rec), 18);
 }
 
+// Stored names are UTF-8; the program has them in code page 437 and gives them back so.
+TEST(DirectorySearch, NamesComeInTheScreensLettersAndFindTheirFiles) {
+  testsupport::TempCwd tmp;
+  WriteFile("café.lo2", "e-acute");
+  WriteFile("░.lo2", "light shade");             // three bytes of UTF-8, one letter (B0h)
+  WriteFile("caf\xe9.lo2", "not UTF-8");          // no letter can stand for it: not listed
+  WriteFile("日.lo2", "no such letter");
+  WriteFile("plain.lo2", "ascii");
+  EXPECT_EQ(Find("*.lo2"), (std::vector<std::string>{"caf\x82.lo2", "plain.lo2", "\xb0.lo2"}));
+  std::string got(16, '\0');
+  std::size_t n = 0;
+  ASSERT_EQ(plat::FileReadBytes("CAF\x82.LO2", got.data(), got.size(), n), 0);
+  EXPECT_EQ(got.substr(0, n), "e-acute");
+  EXPECT_TRUE(plat::FileIsRegularReadable("\xb0.lo2"));
+  EXPECT_EQ(plat::FileCreateNew("caf\x82.lo2", "x", 1), 80);  // that is café.lo2, there already
+  EXPECT_EQ(plat::FileCreateNew("\x81" "ber.lo2", "new", 3), 0);
+  EXPECT_EQ(ReadFile("über.lo2"), "new");
+  EXPECT_EQ(plat::FileDelete("\xb0.lo2"), 0);
+  EXPECT_FALSE(std::filesystem::exists("░.lo2"));
+}
+
 TEST(Files, CreateNewIsExclusiveAndReadsBack) {
   testsupport::TempCwd tmp;
   const std::string data(556, 'x');

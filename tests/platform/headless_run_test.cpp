@@ -144,6 +144,47 @@ TEST_F(HeadlessRun, AMalformedLineIsNamedAndEndsTheRunWithStatus2) {
   }
 }
 
+// However the dump and the script are spelled, a dump that would be the script file is
+// refused before the program starts, and the script is left as it was.
+TEST_F(HeadlessRun, ADumpNeverWritesOverTheScript) {
+  struct Case {
+    const char* script;    // the script's file in the test's folder
+    const char* dump_dir;  // "" for none (the current directory), else under the test's folder
+    const char* dump;
+  } cases[] = {
+      {"tour.txt", "", "tour"},
+      {"tour.txt", ".", "./tour"},
+      {"tour.txt", "out", "../tour"},
+      {"shot.png", "", "shot"},  // the picture's name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + " " + c.dump_dir + " " + c.dump);
+    std::filesystem::create_directories(tmp_.dir() + "/out");
+    const std::string script = std::string("wait 500\n# a tour\ndump ") + c.dump + "\nkey q\n";
+    WriteFile(tmp_.dir() + "/" + c.script, script);
+    std::vector<std::string> env = {"VALVEGEAR_DISPLAY=headless", std::string("VALVEGEAR_SCRIPT=") + c.script};
+    if (*c.dump_dir) env.push_back(std::string("VALVEGEAR_DUMP_DIR=") + c.dump_dir);
+    const RunResult r = RunProgram(kHello, env, tmp_.dir());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(Lines(r.err), std::vector<std::string>{std::string("VALVEGEAR_SCRIPT ") + c.script +
+                                                     " line 3: the dump would write over the script: dump " +
+                                                     c.dump});
+    EXPECT_EQ(r.out, "");  // the program did not start
+    EXPECT_EQ(ReadFile(tmp_.dir() + "/" + c.script), script);
+  }
+  // The same name in another folder is no script.
+  const RunResult r = RunScript("wait 500\ndump script\nkey q\n", tmp_.dir() + "/out");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(tmp_.dir() + "/out/script.txt"));
+}
+
+TEST_F(HeadlessRun, ADumpFolderThatIsNotThereIsMade) {
+  const std::string dir = tmp_.dir() + "/new/dumps";
+  const RunResult r = RunScript("wait 500\ndump shot\nkey q\n", dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Lines(ReadFile(dir + "/shot.txt")).size(), 25u);
+}
+
 TEST_F(HeadlessRun, AnUnknownDisplayIsAClearErrorWithStatus1) {
   const RunResult r = RunProgram(kHello, {"VALVEGEAR_DISPLAY=paper"}, tmp_.dir());
   EXPECT_EQ(r.status, 1);

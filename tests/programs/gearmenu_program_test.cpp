@@ -1,7 +1,10 @@
 // Whole runs of gearmenu on the headless backend: its first screen, the keys it takes and
-// the exit code of each, and the keys it leaves alone (extended keys read whole).
+// the exit code of each, the keys it leaves alone (extended keys read whole), and the codes
+// of its own failures (one of them in a terminal under tmux).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@ namespace {
 
 using testsupport::Lines;
 using testsupport::RunResult;
+using testsupport::WriteFile;
 
 std::string Padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
@@ -75,10 +79,49 @@ TEST_F(GearMenuRun, OtherKeysLeaveTheMenuAsItIs) {
   }
 }
 
-TEST_F(GearMenuRun, ScriptUsedUpWhileWaitingForAKey) {
-  const RunResult r = Run("wait 500\nkeys 1x\n");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(Lines(r.err), std::vector<std::string>{"input script exhausted"});
+// The menu's own failures end with 12 (no display) or 13 (its script), codes no choice has,
+// and say why on standard error.
+TEST_F(GearMenuRun, ItsOwnFailuresEndWithCodesNoChoiceHas) {
+  WriteFile(tmp_.dir() + "/used-up.txt", "wait 500\nkeys 1x\n");
+  WriteFile(tmp_.dir() + "/malformed.txt", "wait 500\npress a\n");
+  struct Case {
+    std::vector<std::string> env;
+    int status;
+    const char* says;
+  } cases[] = {
+      {{"VALVEGEAR_DISPLAY=headless", "VALVEGEAR_SCRIPT=used-up.txt"}, 13, "input script exhausted"},
+      {{"VALVEGEAR_DISPLAY=headless", "VALVEGEAR_SCRIPT=malformed.txt"}, 13, "line 2: unknown command"},
+      {{"VALVEGEAR_DISPLAY=headless", "VALVEGEAR_SCRIPT=missing.txt"}, 13, "cannot read missing.txt"},
+      {{"VALVEGEAR_DISPLAY=headless"}, 13, "no VALVEGEAR_SCRIPT given"},
+      {{"VALVEGEAR_DISPLAY=paper"}, 12, "VALVEGEAR_DISPLAY must be window, terminal or headless"},
+      {{"VALVEGEAR_DISPLAY=", "DISPLAY=", "WAYLAND_DISPLAY="}, 12, "no display to run on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    const RunResult r = testsupport::RunProgram(path_, c.env, tmp_.dir());
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+// A terminal too small to use, in a tmux session of its own (its own server socket, ended by
+// name): the menu says so and ends with 12, not with a choice's code.
+TEST_F(GearMenuRun, ATerminalItCannotUseEndsWith12UnderTmux) {
+  if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "no tmux";
+  const std::string tmux = "tmux -L vgmenu" + std::to_string(::getpid());
+  const std::string log = tmp_.dir() + "/ended";
+  const std::string command = "env TERM=tmux-256color LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 VALVEGEAR_DISPLAY=terminal " + path_ +
+                              " 2>" + tmp_.dir() + "/said; echo $? > " + log + "; sleep 60";
+  ASSERT_EQ(std::system((tmux + " new-session -d -s s -x 60 -y 20 '" + command + "'").c_str()), 0);
+  std::string ended;
+  for (int i = 0; i < 100 && ended.empty(); ++i) {
+    ::usleep(100000);
+    ended = testsupport::ReadFile(log);
+  }
+  std::system((tmux + " kill-server 2>/dev/null").c_str());
+  EXPECT_EQ(ended, "12\n");
+  EXPECT_NE(testsupport::ReadFile(tmp_.dir() + "/said").find("terminal"), std::string::npos);
 }
 
 }  // namespace

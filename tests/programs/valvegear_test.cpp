@@ -130,27 +130,36 @@ TEST_F(Valvegear, ProgramsComeFromTheScriptsOwnFolderOnly) {
                                              Ran("gearmenu")}));
 }
 
-// The display layer ends with 1 or 2 (codes of simulators) when it cannot start or its
-// script runs out, and says why on standard error: that ends the command, no simulator runs.
+// The menu ends with 12 when it cannot start its display and 13 when its script fails, and
+// says why on standard error; a code with something said is taken as a failure too. Each ends
+// the command with the menu's status, and no simulator runs.
 TEST_F(Valvegear, AMenuThatFailsEndsIt) {
-  Simulator(suite_, "rux1");
-  WriteScript(suite_ + "/gearmenu",
-              "echo \"gearmenu in $(pwd) with $# arguments\" >> " + log_ + "\n"
-              "echo 'valvegear: no display to run on' >&2\nexit 1\n");
-  RunResult r = Run(suite_ + "/valvegear");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(Lines(r.err), std::vector<std::string>{"valvegear: no display to run on"});
-  EXPECT_EQ(Log(), std::vector<std::string>{Ran("gearmenu")});
-
-  fs::remove(log_);
-  MenuAnswers("12");
-  r = Run(suite_ + "/valvegear");
-  EXPECT_EQ(r.status, 12);
-  EXPECT_EQ(Lines(r.err), std::vector<std::string>{"gearmenu ended with status 12."});
-  EXPECT_EQ(Log(), std::vector<std::string>{Ran("gearmenu")});
+  for (const char* name : {"rux1", "rux2"}) Simulator(suite_, name);
+  struct Case {
+    const char* menu;  // what the stand-in menu does
+    int status;
+    std::vector<std::string> err;
+  } cases[] = {
+      {"echo 'gearmenu: no display to run on' >&2; exit 12", 12, {"gearmenu: no display to run on"}},
+      {"echo 'input script exhausted' >&2; exit 13", 13, {"input script exhausted"}},
+      {"exit 13", 13, {}},
+      {"echo 'something went wrong' >&2; exit 1", 1, {"something went wrong"}},
+      {"exit 14", 14, {"gearmenu ended with status 14."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu);
+    fs::remove(log_);
+    fs::remove(suite_ + "/gearmenu");
+    WriteScript(suite_ + "/gearmenu",
+                "echo \"gearmenu in $(pwd) with $# arguments\" >> " + log_ + "\n" + c.menu + "\n");
+    const RunResult r = Run(suite_ + "/valvegear");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(Lines(r.err), c.err);
+    EXPECT_EQ(Log(), std::vector<std::string>{Ran("gearmenu")});
+  }
 
   fs::remove(suite_ + "/gearmenu");
-  r = Run(suite_ + "/valvegear");
+  const RunResult r = Run(suite_ + "/valvegear");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(Lines(r.err), std::vector<std::string>{"valvegear: the menu gearmenu is not in " + suite_});
 }
@@ -174,7 +183,7 @@ TEST_F(Valvegear, WithTheRealMenu) {
 
   WriteFile(script, "wait 500\nkeys z\n");
   r = Run(suite_ + "/valvegear", env);
-  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.status, 13);
   EXPECT_EQ(Lines(r.err), std::vector<std::string>{"input script exhausted"});
   EXPECT_EQ(Log(), std::vector<std::string>{Ran("rux2")});  // no simulator ran this time
 }

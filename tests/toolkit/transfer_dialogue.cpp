@@ -173,7 +173,8 @@ TEST_F(Transfer, UnreadableNameInTheWayIsNeverReplaced) {
 }
 
 TEST_F(Transfer, NamesThatAreNotPlainAreRefused) {
-  const char* names[] = {"../vgtk2q", "/tmp/vgtk2q", "a\\b", "c:x", ".x", "a*", "a?", "abcdefghi", "a/b"};
+  // letters beyond ASCII are typed as the keyboard gives them, in code page 437
+  const char* names[] = {"../vgtk2q", "/tmp/vgtk2q", "a\\b", "c:x", ".x", "a*", "a?", "a/b", "für", "café"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     Run({"key S", std::string("keys ") + name, "key Return", "key Esc", "key Q"}, "keep.lo2", false);
@@ -187,9 +188,48 @@ TEST_F(Transfer, NamesThatAreNotPlainAreRefused) {
   EXPECT_EQ(transfer::RefusalOfName("a/b"), "Try again. Not a plain name.");
   EXPECT_EQ(transfer::RefusalOfName("abcdefghi"), "Try again. Name too long.");
   EXPECT_EQ(transfer::RefusalOfName("a\x01"), "Try again. Not a plain name.");
+  EXPECT_EQ(transfer::RefusalOfName("f\x81r"), "Try again. Not a plain name.");
   EXPECT_EQ(transfer::RefusalOfName(""), "");
   EXPECT_EQ(transfer::TrimBlanks("  a b  "), "a b");
   EXPECT_EQ(transfer::TrimBlanks("   "), "");
+}
+
+// The field takes the 8 characters a name may have and no more; what it shows is saved.
+TEST_F(Transfer, TheNameFieldTakesEightCharacters) {
+  RemoveDump("tk2_long");
+  Run({"key S", "keys abcdefghijklmn", "dump tk2_long", "key Return", "key Q"}, "", false);
+  EXPECT_EQ(Bells(), 0);
+  EXPECT_EQ(DirNames(), std::vector<std::string>{"abcdefgh.lo2"});
+  EXPECT_EQ(ReadFile("abcdefgh.lo2"), Bytes(rec));
+  EXPECT_EQ(FileName(), "abcdefgh.lo2");
+  const std::string field = "Enter a filename (no ext) [NONAME] >abcdefgh";
+  const std::string text = DumpText("tk2_long");
+  ASSERT_NE(text.find(field), std::string::npos) << text;
+  EXPECT_EQ(text[text.find(field) + field.size()], ' ');
+}
+
+// Stored names are UTF-8: the lists show them in the screen's own letters, and the one picked
+// is the file restored or erased. A name the screen has no letters for is not listed.
+TEST_F(Transfer, ListsShowNamesInTheScreensLetters) {
+  WriteFile("café.lo2", PatternBytes(556, 4));
+  WriteFile("überlang.lo2", PatternBytes(556, 5));  // 12 letters, 13 bytes
+  WriteFile("日本.lo2", PatternBytes(556, 6));
+  RemoveDump("tk2_list");
+  RemoveDump("tk2_restored");
+  Run({"key R", "dump tk2_list", "key Return", "dump tk2_restored", "key Q"}, "", true);
+  const auto rows = DumpRows("tk2_list");
+  ASSERT_EQ(rows.size(), 25u);
+  std::string list;
+  for (const auto& row : rows) list += row + "\n";
+  EXPECT_NE(list.find(" café.lo2 "), std::string::npos) << list;
+  EXPECT_NE(list.find(" überlang.lo2 "), std::string::npos) << list;
+  EXPECT_EQ(list.find("日本"), std::string::npos) << list;
+  EXPECT_EQ(Bytes(rec), PatternBytes(556, 4));
+  EXPECT_EQ(FileName(), "caf\x82.lo2");
+  EXPECT_NE(DumpText("tk2_restored").find("File: café.lo2"), std::string::npos);
+
+  Run({"key E", "key Down", "key Return", "key Q"}, "", true);
+  EXPECT_EQ(DirNames(), (std::vector<std::string>{"café.lo2", "日本.lo2"}));
 }
 
 TEST_F(Transfer, EscapeAtThePromptLeavesTheSave) {
@@ -237,8 +277,8 @@ TEST_F(Transfer, MessagesStandForTheirPauses) {
        {"Error 101 writing file"}},
       {"not a plain name", {}, false, {"key S", "keys ../x", "key Return", "key Esc", "key Q"},
        2000, {"Try again. Not a plain name."}},
-      {"name too long", {}, false, {"key S", "keys abcdefghi", "key Return", "key Esc", "key Q"},
-       2000, {"Try again. Name too long."}},
+      {"letter beyond ASCII", {}, false, {"key S", "keys für", "key Return", "key Esc", "key Q"},
+       2000, {"Enter a filename (no ext) [NONAME] >f\x81r", "Try again. Not a plain name."}},  // the screen's letters
       {"restored", {"r.lo2"}, false, {"key R", "key Return", "key Q"}, 500,
        {" Reading file r.lo2 ", "          --- Success ---   "}},
       {"nothing to restore", {}, false, {"key R", "key Q"}, 1000,
