@@ -33,8 +33,9 @@ function(vg_test name dir)
       VALVEGEAR_BUILD_DIR="${CMAKE_BINARY_DIR}")
     # The emulator is the launcher of every case and of the listing; it also gives them their
     # environment (a list in the PROPERTIES of gtest_discover_tests would be split up).
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-      "${CMAKE_SOURCE_DIR}/tests/support/own-tmpdir.sh;env;VALVEGEAR_DISPLAY=headless;ASAN_OPTIONS=detect_leaks=0")
+    set(_launcher ${CMAKE_SOURCE_DIR}/tests/support/own-tmpdir.sh
+        env VALVEGEAR_DISPLAY=headless ASAN_OPTIONS=detect_leaks=0)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${_launcher}")
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
