@@ -8,7 +8,9 @@ source "$here/tools/ensure-packages.sh"
 vg_ensure_packages || exit 1
 
 build="$here/build-asan"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVALVEGEAR_SANITIZE=ON
+# warnings are errors here
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVALVEGEAR_SANITIZE=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$build"
 cd "$build"
 ctest --output-on-failure --timeout 900 -j "$(nproc)" "$@"

@@ -18,7 +18,11 @@ function(vg_module name dir)
   endif()
 endfunction()
 
-# vg_test(NAME DIR DEPS...): one GoogleTest binary of every .cpp in tests/DIR.
+# vg_test(NAME DIR DEPS...): one GoogleTest binary of every .cpp in tests/DIR, each of its test
+# cases a ctest entry of its own (NAME.Suite.Case), run in a temporary folder of its own
+# (tests/support/own-tmpdir.sh) so that cases run side by side share no file. The cases are
+# listed when the binary is built.
+include(GoogleTest)
 function(vg_test name dir)
   file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
   if(_srcs)
@@ -27,8 +31,12 @@ function(vg_test name dir)
     target_compile_definitions(${name} PRIVATE
       VALVEGEAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${dir}/data"
       VALVEGEAR_BUILD_DIR="${CMAKE_BINARY_DIR}")
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "VALVEGEAR_DISPLAY=headless;ASAN_OPTIONS=detect_leaks=0")
+    # The emulator is the launcher of every case and of the listing; it also gives them their
+    # environment (a list in the PROPERTIES of gtest_discover_tests would be split up).
+    set(_launcher ${CMAKE_SOURCE_DIR}/tests/support/own-tmpdir.sh
+        env VALVEGEAR_DISPLAY=headless ASAN_OPTIONS=detect_leaks=0)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${_launcher}")
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 

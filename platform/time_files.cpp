@@ -85,13 +85,9 @@ bool IsRegular(const std::string& path) {
 
 void SplitPath(const std::string& name, std::string& dir, std::string& base) {
   const std::size_t slash = name.rfind('/');
-  if (slash == std::string::npos) {
-    dir = ".";
-    base = name;
-  } else {
-    dir = slash == 0 ? "/" : name.substr(0, slash);
-    base = name.substr(slash + 1);
-  }
+  // "." for a bare name, "/" for a name in the root
+  dir = slash == std::string::npos ? std::string(".") : name.substr(0, slash == 0 ? 1 : slash);
+  base = slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
 // The name as stored: `name` itself when it exists, else the first entry of its folder equal

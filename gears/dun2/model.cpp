@@ -60,6 +60,7 @@ double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S
 
 // The plain start-up and the "Hit ESC to exit..." footer of Edit Other are the defaults.
 VALVEGEAR_DEFINE_MODEL(.Facts = kFacts, .Common = &S.Mdl.Common, VALVEGEAR_OWN_OPERATIONS,
+                       .Startup = gearcommon::kPlainStartup,
                        .ShowSetup = gearcommon::ShowStephensonSetup, .RunsForward = RunsForward)
 
 }  // namespace dun2

@@ -13,12 +13,12 @@ State S;
 void ExampleData() {
   ModelBlock& m = S.Mdl;
   const gearcommon::CommonModel Kept = m.Common;  // its run-time values and ModelId stay
-  m = ModelBlock{.PistStroke = 50.0, .GVy = 30.0, .GC = 100.0, .CE = 20.0, .BE = 20.0,
+  m = ModelBlock{.Common = Kept,
+                 .PistStroke = 50.0, .GVy = 30.0, .GC = 100.0, .CE = 20.0, .BE = 20.0,
                  .ARx = 0.0, .ARy = 20.0, .VX = 100.0, .EX = 30.0, .BL = 20.0, .LR = 20.0,
                  .FullRevArmAng = std::numbers::pi / 6, .MidRevArmAng = std::numbers::pi,
                  .AdjustValvePosition = -25.0};
   gearcommon::CommonModel& c = m.Common;
-  c = Kept;
   c.Description = "Program Example";
   std::tie(c.BobbinSpacing, c.BobbinWidth, c.PortSpacing, c.PortWidth) =
       std::tuple(20.0, 5.0, 20.0, 3.0);

@@ -105,7 +105,9 @@ TEST_F(Fom1Test, ThrowEqualToTheLapGivesTouchingCircles) {
     C().PortWidth = c.PW;
     C().InsideAdm = -1;
     M().EccentricThrow = c.BS / 2 + c.BW - c.PS / 2 - c.PW;
-    if (&c == &Cases[0]) EXPECT_NEAR(M().EccentricThrow, 0.5165, 1e-12);
+    if (&c == &Cases[0]) {
+      EXPECT_NEAR(M().EccentricThrow, 0.5165, 1e-12);
+    }
     const gearcommon::SetupReport Report = fom1::SetupGear();
     ASSERT_FALSE(R().TravelNote) << c.Stroke;
     if (Report.AtCursor == NoSetting) continue;

@@ -120,7 +120,9 @@ TEST_F(Pib1Test, RelaxationPassesOverTheGearRange) {
     MaxFull = std::max(MaxFull, pib1::S.LastPasses);
     for (int k = -20; k <= 20; ++k) {
       pib1::CalcGear(i / kDeg, k / 10.0);
-      if (std::abs(k) <= 10) ASSERT_FALSE(C().SolutionFailed) << i << " " << k;
+      if (std::abs(k) <= 10) {
+        ASSERT_FALSE(C().SolutionFailed) << i << " " << k;
+      }
       if (!C().SolutionFailed) MaxAny = std::max(MaxAny, pib1::S.LastPasses);
     }
   }

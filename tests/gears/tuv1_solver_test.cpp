@@ -189,7 +189,9 @@ TEST_F(Tuv1Test, FailuresKeepTheLastGoodSolution) {
       EXPECT_TRUE(tuv1::Model().LastSolutionFailed()) << c.what << " " << a;
       ASSERT_EQ(C().FailureReport, std::vector<std::string>{c.report}) << c.what << " " << a;
       EXPECT_EQ(C().FailurePauseMs, 1000);
-      if (c.BeforeLinkPasses) EXPECT_EQ(tuv1::S.LinkPasses, 0) << c.what;
+      if (c.BeforeLinkPasses) {
+        EXPECT_EQ(tuv1::S.LinkPasses, 0) << c.what;
+      }
       EXPECT_LE(tuv1::S.LinkPasses, tuv1::kMaxPasses);
       EXPECT_LE(tuv1::S.RodPasses, tuv1::kMaxPasses);
       // The joints are those the set-up left (the last good solution of this model).

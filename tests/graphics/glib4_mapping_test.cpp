@@ -161,8 +161,9 @@ TEST_F(Glib4Frame, ClipLineCases) {
     Glib.ClipOn = c.clip_on;
     int16_t x1 = int16_t(c.x1), y1 = int16_t(c.y1), x2 = int16_t(c.x2), y2 = int16_t(c.y2);
     const bool drawn = ClipLine(x1, y1, x2, y2);
-    const std::string what = "(" + std::to_string(c.x1) + "," + std::to_string(c.y1) + ")-(" +
-                             std::to_string(c.x2) + "," + std::to_string(c.y2) + ")";
+    std::string what = "(";
+    what += std::to_string(c.x1) + "," + std::to_string(c.y1) + ")-(" + std::to_string(c.x2) +
+            "," + std::to_string(c.y2) + ")";
     EXPECT_EQ(drawn, c.drawn) << what;
     EXPECT_EQ(x1, c.cx1) << what;
     EXPECT_EQ(y1, c.cy1) << what;

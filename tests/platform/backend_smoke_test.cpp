@@ -119,7 +119,8 @@ struct Xvfb {
       if (!ReadSome(fds[0], number, 100)) break;
     close(fds[0]);
     if (number.empty()) return false;
-    display = ":" + number.substr(0, number.find('\n'));
+    display = ":";
+    display += number.substr(0, number.find('\n'));
     return true;
   }
   ~Xvfb() {
@@ -419,7 +420,8 @@ namespace {
 const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/bin/rux2";
 
 struct Tmux {
-  std::string binary, socket;
+  std::string binary;
+  std::string socket{};  // named by Start
   bool started = false;
   std::string Run(const std::string& args) const {
     std::string out;

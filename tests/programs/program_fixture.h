@@ -63,12 +63,18 @@ class ProgramRun : public ::testing::Test {
     std::vector<uint8_t> pixels;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return pixels;
+    if (!ReadPicture(f, pixels)) pixels.clear();
+    std::fclose(f);
+    return pixels;
+  }
+  // A 640 x 350 picture of 8-bit palette indices into pixels (left empty for another form);
+  // false when libpng gives up on it. The file stays open: libpng's error jump comes back here.
+  static bool ReadPicture(std::FILE* f, std::vector<uint8_t>& pixels) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
       png_destroy_read_struct(&png, &info, nullptr);
-      std::fclose(f);
-      return {};
+      return false;
     }
     png_init_io(png, f);
     png_read_info(png, info);
@@ -79,8 +85,7 @@ class ProgramRun : public ::testing::Test {
       for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, pixels.data() + y * 640, nullptr);
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return pixels;
+    return true;
   }
   std::string path_;
   testsupport::TempCwd tmp_;

@@ -206,7 +206,7 @@ TEST(Entry, InputStringWrapsGrowsAndStaysOnTheScreen) {
   const std::vector<uint8_t> before = Screen();
   std::string s = "old value";
   entry::InputString(50, 23, "A long prompt: ", "w", 40, s);
-  const std::string typed = "w" + std::string(23, 'x') + tail;
+  const std::string typed = std::string("w").append(23, 'x') + tail;
   EXPECT_EQ(s, typed);
   EXPECT_EQ(FirstDifference(Screen(), before), "");
   const auto rows = DumpRows("grown");
