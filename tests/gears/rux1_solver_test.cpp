@@ -189,6 +189,11 @@ TEST_F(Rux1Test, HandSetTriangleThatCannotCloseIsReported) {
     ASSERT_EQ(Report.Rows.size(), 4u);
     EXPECT_EQ(Report.Rows[1], gearcommon::PadTo("The crank triangle A-C-E does not close", 46))
         << c.what;
+    // The gear cannot be placed: every solution fails until the next set-up.
+    for (double a : {0.0, 1.0, 4.0}) {
+      rux1::CalcGear(a, 1);
+      EXPECT_TRUE(rux1::Model().LastSolutionFailed()) << c.what << " " << a;
+    }
   }
   // After a failed automatic setting the hand-set row covers all of its longer row.
   Start("");
@@ -205,6 +210,16 @@ TEST_F(Rux1Test, HandSetTriangleThatCannotCloseIsReported) {
   rux1::SetupGear();
   EXPECT_FALSE(rux1::S.CrankTriangleOpen);
   EXPECT_NEAR(R().aCAE, -kPi, 1e-6);
+  // Mended, the example solves again.
+  Start("");
+  M().CE = 3.0;
+  rux1::SetupGear();
+  rux1::CalcGear(1.0, 1);
+  ASSERT_TRUE(rux1::Model().LastSolutionFailed());
+  M().CE = 1.344;
+  rux1::SetupGear();
+  rux1::CalcGear(1.0, 1);
+  EXPECT_FALSE(rux1::Model().LastSolutionFailed());
 }
 
 TEST_F(Rux1Test, LinkageThatCannotCloseFailsAndKeepsTheLastGoodSolution) {

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "gears/common/backlash.h"
+#include "gears/common/report.h"
 #include "gears/common/setretcrank.h"
 #include "gears/common/setup_report.h"
 #include "rux2_fixture.h"
@@ -247,6 +248,29 @@ TEST_F(Rux2Test, ImpossibleDimensionsFailAndKeepTheLastGoodSolution) {
   // Sound dimensions again: the solutions succeed again.
   Start("");
   rux2::CalcGear(1.0, 0.5);
+  EXPECT_FALSE(rux2::Model().LastSolutionFailed());
+}
+
+TEST_F(Rux2Test, ACrankTriangleThatCannotCloseFailsEverySolutionUntilTheNextSetUp) {
+  shell::StepArray A, Sound, P, V;
+  std::int16_t Count = 0;
+  shell::EventRecord Ev;
+  rux2::Model().CalcRevolution(A, Sound, V, Count, Ev);
+  ASSERT_EQ(Ev.FailedSteps, 0);
+  M().CE = 10;
+  const gearcommon::SetupReport Report = rux2::SetupGear();
+  EXPECT_TRUE(rux2::S.CrankTriangleOpen);
+  ASSERT_GE(Report.Rows.size(), 2u);
+  EXPECT_EQ(Report.Rows[1], gearcommon::PadTo("The crank triangle A-C-E does not close", 46));
+  // Every step fails, so the events are improper; the piston still follows the crank.
+  rux2::Model().CalcRevolution(A, P, V, Count, Ev);
+  EXPECT_EQ(Ev.FailedSteps, Count + 1);
+  for (int i = 0; i <= Count; ++i) EXPECT_NEAR(P[i], Sound[i], 1e-9) << i;
+  // The next set-up that closes the triangle lets the linkage close again.
+  M().CE = 2.5;
+  rux2::SetupGear();
+  EXPECT_FALSE(rux2::S.CrankTriangleOpen);
+  rux2::CalcGear(1.0, 1);
   EXPECT_FALSE(rux2::Model().LastSolutionFailed());
 }
 

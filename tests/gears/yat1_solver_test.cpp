@@ -110,6 +110,16 @@ TEST_F(Yat1Solver, MidGearClosesButTheValveNeverOpensToSteam) {
   EXPECT_TRUE(Mid.Improper);  // ...but the valve never reaches the steam lap
 }
 
+TEST_F(Yat1Solver, BeyondFullGearTheFailedStepsListTheTruePistonTravel) {
+  const auto Full = SweepAt(1.0);
+  ASSERT_EQ(Full.Failed, 0);
+  // At gear 1.5 the die cannot reach the slide on part of the turn; the piston goes on.
+  const auto Over = SweepAt(1.5);
+  EXPECT_GT(Over.Failed, 0);
+  EXPECT_TRUE(Over.Improper);
+  for (int i = 0; i <= 60; ++i) EXPECT_NEAR(Over.Piston[i], Full.Piston[i], 1e-9) << i;
+}
+
 void Spoil(yat1::ModelBlock& m, int Which) {
   const double NaN = std::numeric_limits<double>::quiet_NaN();
   switch (Which) {

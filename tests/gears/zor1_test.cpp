@@ -225,6 +225,34 @@ TEST_F(Zor1Test, ALinkageThatCannotCloseKeepsTheCrankSideAndTheLastGoodValve) {
   }
 }
 
+TEST_F(Zor1Test, FailedStepsOfASweepListTheTruePistonTravel) {
+  // PortWidth 0: the valve clevis never settles, with its report; KL 1: the lifting link
+  // cannot reach the radius rod, without one. Both are flagged at every step.
+  struct Case {
+    const char* What;
+    void (*Spoil)(zor1::ModelBlock&);
+    bool Reported;
+  } Cases[] = {
+      {"PortWidth 0", [](zor1::ModelBlock& m) { m.Common.PortWidth = 0; }, true},
+      {"KL 1", [](zor1::ModelBlock& m) { m.KL = 1; }, false},
+  };
+  for (const Case& c : Cases) {
+    Start("");
+    shell::StepArray A{}, Sound{}, P{}, V{};
+    std::int16_t Count = 0;
+    shell::EventRecord Ev;
+    zor1::Model().CalcRevolution(A, Sound, V, Count, Ev);
+    ASSERT_EQ(Ev.FailedSteps, 0);
+    c.Spoil(M());
+    zor1::SetupGear();
+    zor1::Model().CalcRevolution(A, P, V, Count, Ev);
+    EXPECT_EQ(Ev.FailedSteps, Count + 1) << c.What;
+    EXPECT_TRUE(zor1::Model().LastSolutionFailed()) << c.What;
+    EXPECT_EQ(C().FailureReport.empty(), !c.Reported) << c.What;
+    for (int i = 0; i <= Count; ++i) EXPECT_NEAR(P[i], Sound[i], 1e-9) << c.What << " " << i;
+  }
+}
+
 TEST_F(Zor1Test, PackedExample) {
   ModelFileRecord Rec;
   PackStatus St;
