@@ -34,9 +34,17 @@ struct SolveOutcome {
   std::vector<std::string> Report;
   int PauseMs = 0;
 
-  static SolveOutcome Close(double Raw) { return {.Closed = true, .Raw = Raw}; }
+  static SolveOutcome Close(double Raw) {
+    SolveOutcome O;
+    O.Closed = true;
+    O.Raw = Raw;
+    return O;
+  }
   static SolveOutcome Fail(std::vector<std::string> Report = {}, int PauseMs = 0) {
-    return {.Closed = false, .Raw = 0, .Report = std::move(Report), .PauseMs = PauseMs};
+    SolveOutcome O;
+    O.Report = std::move(Report);
+    O.PauseMs = PauseMs;
+    return O;
   }
 };
 

@@ -43,7 +43,8 @@ gearcommon::SolveOutcome Solve(const ModelBlock& m, double a, double g,
   const double s = m.MidSliderAng - m.FullSliderAng * g;
   w.S1 = Polar(w.R, m.SliderLength / 2, s);
   w.S2 = Polar(w.R, -m.SliderLength / 2, s);
-  if (!MeetLineCircle(Circ(m.BE, w.E), Ln(Polar(w.R, 1, s), w.R), P1, P2)) return SolveOutcome::Fail();
+  if (!MeetLineCircle(Circ(m.BE, w.E), Ln(Polar(w.R, 1, s), w.R), P1, P2))
+    return SolveOutcome::Fail();
   w.B = Nearer(P1, P2, w.R);
   w.L = Along(w.B, w.E, m.BL / m.BE);
 

@@ -41,7 +41,8 @@ gearcommon::SolveOutcome Solve(const ModelBlock& m, double a, double g,
   w.C = Polar(w.A, m.PistStroke / 2, a + std::numbers::pi);
   if (gearcommon::AllFinite({w.C})) Try.Settled();
   if (w.A.X == w.O.X && w.A.Y == w.O.Y) return SolveOutcome::Fail();
-  if (!gearcommon::MeetLineCircle(Circ(m.GC, w.C), gearcommon::Ln(w.O, w.A), P1, P2)) return SolveOutcome::Fail();
+  if (!gearcommon::MeetLineCircle(Circ(m.GC, w.C), gearcommon::Ln(w.O, w.A), P1, P2))
+    return SolveOutcome::Fail();
   w.G = gearcommon::Nearer(P1, P2, w.O);
 
   // Eccentric centre on the crank, CE from C towards A.
@@ -52,14 +53,16 @@ gearcommon::SolveOutcome Solve(const ModelBlock& m, double a, double g,
 
   // Reversing arm, vibrating-link pin and the eccentric rod's end beyond it.
   w.L = Polar(w.R, m.LR, g * m.FullRevArmAng + m.MidRevArmAng);
-  if (!gearcommon::MeetCircles(Circ(m.BE, w.E), Circ(m.BL, w.L), P1, P2)) return SolveOutcome::Fail();
+  if (!gearcommon::MeetCircles(Circ(m.BE, w.E), Circ(m.BL, w.L), P1, P2))
+    return SolveOutcome::Fail();
   w.B = gearcommon::Nearer(P1, P2, w.R);
   if (m.BE == 0) return SolveOutcome::Fail();
   w.X = Along(w.E, w.B, m.EX, m.BE);
 
   // Valve spindle on the valve line GVy above the gudgeon.
   const double y = w.G.Y + m.GVy;
-  if (!gearcommon::MeetLineCircle(Circ(m.VX, w.X), gearcommon::Ln(Pt(0, y), Pt(1, y)), P1, P2)) return SolveOutcome::Fail();
+  if (!gearcommon::MeetLineCircle(Circ(m.VX, w.X), gearcommon::Ln(Pt(0, y), Pt(1, y)), P1, P2))
+    return SolveOutcome::Fail();
   w.V = gearcommon::Nearer(P1, P2, w.G);
 
   const double Raw = w.V.X + m.AdjustValvePosition;

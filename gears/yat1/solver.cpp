@@ -40,18 +40,21 @@ gearcommon::SolveOutcome Solve(const ModelBlock& m, double a, double g,
   if (!gearcommon::AllFinite({w.C, w.G, w.F})) return SolveOutcome::Fail();
   Try.Settled();
 
-  if (!gearcommon::MeetCircles(Circ(m.DE, w.D), Circ(m.EF, w.F), P1, P2)) return SolveOutcome::Fail();
+  if (!gearcommon::MeetCircles(Circ(m.DE, w.D), Circ(m.EF, w.F), P1, P2))
+    return SolveOutcome::Fail();
   w.E = gearcommon::FartherOrFirst(P1, P2, w.R);
   w.U = Along(w.E, w.F, m.EU / m.EF);
 
   w.SlideCentre = Polar(w.R, m.TV, g * m.FullRevSlideAng + m.MidRevSlideAngle);
-  if (!gearcommon::MeetCircles(Circ(m.TV, w.SlideCentre), Circ(m.BU, w.U), P1, P2)) return SolveOutcome::Fail();
+  if (!gearcommon::MeetCircles(Circ(m.TV, w.SlideCentre), Circ(m.BU, w.U), P1, P2))
+    return SolveOutcome::Fail();
   w.B = gearcommon::NearerOrFirst(P1, P2, w.R);
   w.T = Along(w.U, w.B, m.TU / m.BU);
 
   // The valve line rides with the gudgeon, wheel lift and all.
   const double y = w.G.Y + m.GVy;
-  if (!gearcommon::MeetLineCircle(Circ(m.TV, w.T), Ln(Pt(0, y), Pt(1, y)), P1, P2)) return SolveOutcome::Fail();
+  if (!gearcommon::MeetLineCircle(Circ(m.TV, w.T), Ln(Pt(0, y), Pt(1, y)), P1, P2))
+    return SolveOutcome::Fail();
   w.V = gearcommon::Nearer(P1, P2, w.G);
   const double Raw = w.V.X + m.AdjustValvePosition;
   return std::isfinite(Raw) && gearcommon::AllFinite({w.E, w.U, w.SlideCentre, w.B, w.T, w.V})
