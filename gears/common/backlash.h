@@ -18,17 +18,4 @@ inline double BacklashDeadBand(double Raw, double Last, double Half) {
   return d;
 }
 
-// Takes a solution the linkage found (Ok) or not: sets the solver-failure flag, and for a
-// solution found the raw valve displacement and the displacement after the dead band. True
-// when the caller is to keep the new joints; false leaves the last good solution as it is.
-template <typename Common>
-bool AcceptSolution(Common& C, bool Ok, double Raw) {
-  C.SolutionFailed = !Ok;
-  if (!Ok) return false;
-  C.ValveDispRaw = Raw;
-  C.ValveDisp = BacklashDeadBand(Raw, C.ValveDispLast, C.HalfBacklash);
-  C.ValveDispLast = C.ValveDisp;
-  return true;
-}
-
 }  // namespace gearcommon

@@ -21,9 +21,7 @@ void SetupStephensonLink(const StephensonDims& D, double WheelLift, double Wheel
   W.MarkSize = D.PistStroke / 2;
 }
 
-bool SolveStephensonLink(const StephensonDims& D, double a, double g, StephensonLink& W,
-                         int& Passes) {
-  Passes = 0;
+bool PlaceStephensonCrank(const StephensonDims& D, double a, double g, StephensonLink& W) {
   W.LiftArmAng = g * D.MaxelLiftArmAng + D.MidelLiftArmAng;
   W.C = Polar(W.A, D.PistStroke / 2, a + kPi);
   Point P1, P2;
@@ -33,6 +31,11 @@ bool SolveStephensonLink(const StephensonDims& D, double a, double g, Stephenson
   W.J = Polar(W.A, D.EccentricThrow, a + kPi + e);
   W.E = Polar(W.A, D.EccentricThrow, a + kPi - e);
   W.L = Polar(Pt(D.RevShX, D.RevShY), D.elLiftArm, W.LiftArmAng);
+  return AllFinite({W.C, W.G, W.E, W.J, W.L}, {W.LiftArmAng});
+}
+
+bool RelaxStephensonLink(const StephensonDims& D, StephensonLink& W, int& Passes) {
+  Passes = 0;
 
   // The eye M swings about L by the mean rod error; the link turns about M by half their
   // difference.
@@ -62,6 +65,12 @@ bool SolveStephensonLink(const StephensonDims& D, double a, double g, Stephenson
   return AllFinite({W.C, W.G, W.E, W.J, W.L, W.M, W.F, W.K},
                    {W.LiftArmAng, W.LinkRot, e1, e2}) &&
          Finite(W.LinkArc);
+}
+
+bool SolveStephensonLink(const StephensonDims& D, double a, double g, StephensonLink& W,
+                         int& Passes) {
+  Passes = 0;
+  return PlaceStephensonCrank(D, a, g, W) && RelaxStephensonLink(D, W, Passes);
 }
 
 }  // namespace gearcommon

@@ -53,9 +53,17 @@ inline constexpr int kLinkRelaxationPasses = 11;
 void SetupStephensonLink(const StephensonDims& D, double WheelLift, double WheelDisplacement,
                          StephensonLink& W);
 
-// The crank, gudgeon, eccentrics, lifting arm and link at crank angle a (radians) and gear g,
-// into W. Passes: the relaxation passes taken. False when the crank cannot reach the piston
-// line, a divisor of the relaxation is 0 or a value is not finite.
+// The crank, gudgeon, eccentrics and lifting arm at crank angle a (radians) and gear g, into
+// W, in closed form. False when the crank cannot reach the piston line or a value is not
+// finite.
+bool PlaceStephensonCrank(const StephensonDims& D, double a, double g, StephensonLink& W);
+
+// The link after PlaceStephensonCrank: the eye M and the link's turn relaxed until both
+// eccentric rods have their length. Passes: the passes taken. False when a divisor of the
+// relaxation is 0 or a value is not finite.
+bool RelaxStephensonLink(const StephensonDims& D, StephensonLink& W, int& Passes);
+
+// PlaceStephensonCrank, then RelaxStephensonLink.
 bool SolveStephensonLink(const StephensonDims& D, double a, double g, StephensonLink& W,
                          int& Passes);
 

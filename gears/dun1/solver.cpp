@@ -1,7 +1,7 @@
 // Set-up and linkage solution of the Stephenson gear with a swing-link valve rod.
 #include <cmath>
 
-#include "gears/common/backlash.h"
+#include "gears/common/solution.h"
 #include "gears/common/solve.h"
 #include "gears/common/stephenson.h"
 #include "gears/dun1/dun1.h"
@@ -57,14 +57,25 @@ gearcommon::SetupReport SetupGear() {
   return {};
 }
 
+// A failure after the crank keeps the crank, the gudgeon, the eccentrics and the lifting arm;
+// one after the link keeps the link too.
 void CalcGear(double CrankAngle, double Gear) {
-  RunTime w = S.Rt;
+  using gearcommon::SolveOutcome;
   S.ValveRodPasses = 0;
-  const bool Ok = w.Link.SolveTol > 0 &&
-            gearcommon::SolveStephensonLink(S.Mdl.Dims, CrankAngle, Gear, w.Link, S.LinkPasses) &&
-            SolveValveRod(S.Mdl, w, S.ValveRodPasses);
-  const double Raw = w.V.X - w.Vref.X;
-  if (gearcommon::AcceptSolution(S.Mdl.Common, Ok && std::isfinite(Raw), Raw)) S.Rt = w;
+  S.LinkPasses = 0;
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
+    RunTime& w = Try.W;
+    if (!(w.Link.SolveTol > 0) ||
+        !gearcommon::PlaceStephensonCrank(S.Mdl.Dims, CrankAngle, Gear, w.Link))
+      return SolveOutcome::Fail();
+    Try.Settled();
+    if (!gearcommon::RelaxStephensonLink(S.Mdl.Dims, w.Link, S.LinkPasses))
+      return SolveOutcome::Fail();
+    Try.Settled();
+    if (!SolveValveRod(S.Mdl, w, S.ValveRodPasses)) return SolveOutcome::Fail();
+    const double Raw = w.V.X - w.Vref.X;
+    return std::isfinite(Raw) ? SolveOutcome::Close(Raw) : SolveOutcome::Fail();
+  });
 }
 
 }  // namespace dun1

@@ -1,7 +1,7 @@
 // Set-up and linkage solution of the Stephenson gear with a rocking lever.
 #include <cmath>
 
-#include "gears/common/backlash.h"
+#include "gears/common/solution.h"
 #include "gears/common/solve.h"
 #include "gears/common/stephenson.h"
 #include "gears/dun2/dun2.h"
@@ -41,14 +41,24 @@ void SetupFor(double Gear) {
   c.Forward = gearcommon::StephensonRunsForward(Gear, c.InsideAdm) ? 1.0 : -1.0;
 }
 
+// A failure after the crank keeps the crank, the gudgeon, the eccentrics and the lifting arm;
+// one after the link keeps the link too.
 void CalcGear(double CrankAngle, double Gear) {
-  RunTime w = S.Rt;
-  const bool Ok = w.Link.SolveTol > 0 &&
-                  gearcommon::SolveStephensonLink(S.Mdl.Dims, CrankAngle, Gear, w.Link,
-                                                  S.LinkPasses) &&
-                  SolveValveDrive(S.Mdl, w);
-  const double Raw = w.V.X - w.Vref.X;
-  if (gearcommon::AcceptSolution(S.Mdl.Common, Ok && std::isfinite(Raw), Raw)) S.Rt = w;
+  using gearcommon::SolveOutcome;
+  S.LinkPasses = 0;
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
+    RunTime& w = Try.W;
+    if (!(w.Link.SolveTol > 0) ||
+        !gearcommon::PlaceStephensonCrank(S.Mdl.Dims, CrankAngle, Gear, w.Link))
+      return SolveOutcome::Fail();
+    Try.Settled();
+    if (!gearcommon::RelaxStephensonLink(S.Mdl.Dims, w.Link, S.LinkPasses))
+      return SolveOutcome::Fail();
+    Try.Settled();
+    if (!SolveValveDrive(S.Mdl, w)) return SolveOutcome::Fail();
+    const double Raw = w.V.X - w.Vref.X;
+    return std::isfinite(Raw) ? SolveOutcome::Close(Raw) : SolveOutcome::Fail();
+  });
 }
 
 }  // namespace dun2

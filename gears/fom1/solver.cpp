@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gears/common/backlash.h"
+#include "gears/common/solution.h"
 #include "gears/common/report.h"
 #include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
@@ -35,20 +35,28 @@ Point AboutAxle(const Point& A, double Angle, double Radius) {
   return geom::Apply(M, Pt(0, 0));
 }
 
-// Solves the linkage into w (the previous solution on entry). False when it does not close:
-// a rod that cannot reach the piston line, a value that is not finite, or no stroke to
-// measure the piston's travel by.
-bool Solve(const ModelBlock& m, double a, RunTime& w) {
-  if (!(m.PistStroke != 0.0) || !std::isfinite(m.PistStroke)) return false;
+// Solves the linkage into the attempt (the previous solution on entry). It fails when it
+// does not close: a rod that cannot reach the piston line, a value that is not finite, or
+// no stroke to measure the piston's travel by; the crank pin, the gudgeon and the eccentric
+// centre are kept once they are placed.
+gearcommon::SolveOutcome Solve(const ModelBlock& m, double a, gearcommon::Attempt<RunTime>& Try) {
+  using gearcommon::SolveOutcome;
+  RunTime& w = Try.W;
+  if (!(m.PistStroke != 0.0) || !std::isfinite(m.PistStroke)) return SolveOutcome::Fail();
   Point P1, P2;
   const geom::Line PistonLine = Ln(w.O, w.A);
   w.C = AboutAxle(w.A, a, m.PistStroke / 2);
-  if (!MeetLineCircle(Circ(m.ConRod, w.C), PistonLine, P1, P2)) return false;
+  if (gearcommon::AllFinite({w.C})) Try.Settled();
+  if (!MeetLineCircle(Circ(m.ConRod, w.C), PistonLine, P1, P2)) return SolveOutcome::Fail();
   w.G = Nearer(P1, P2, w.O);
   w.E = AboutAxle(w.A, kPi * m.EccentricAngle / 180 + a, m.EccentricThrow);
-  if (!MeetLineCircle(Circ(m.EccentricRodLength, w.E), PistonLine, P1, P2)) return false;
+  if (!gearcommon::AllFinite({w.C, w.G, w.E})) return SolveOutcome::Fail();
+  Try.Settled();
+  if (!MeetLineCircle(Circ(m.EccentricRodLength, w.E), PistonLine, P1, P2))
+    return SolveOutcome::Fail();
   w.V = Nearer(P1, P2, w.O);
-  return gearcommon::AllFinite({w.C, w.G, w.E, w.V}, {w.V.X - w.Vref.X});
+  const double Raw = w.V.X - w.Vref.X;
+  return gearcommon::AllFinite({w.V}, {Raw}) ? SolveOutcome::Close(Raw) : SolveOutcome::Fail();
 }
 
 }  // namespace
@@ -119,15 +127,9 @@ gearcommon::SetupReport SetupGear() {
 }
 
 void CalcGear(double CrankAngle, double /*Gear: the model has none*/) {
-  gearcommon::CommonModel& c = S.Mdl.Common;
-  RunTime w = S.Rt;
-  const bool Ok = Solve(S.Mdl, CrankAngle, w);
-  c.SolutionFailed = !Ok;
-  if (!Ok) return;  // the last good solution stays in place
-  S.Rt = w;
-  c.ValveDispRaw = w.V.X - w.Vref.X;
-  c.ValveDisp = gearcommon::BacklashDeadBand(c.ValveDispRaw, c.ValveDispLast, c.HalfBacklash);
-  c.ValveDispLast = c.ValveDisp;
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
+    return Solve(S.Mdl, CrankAngle, Try);
+  });
 }
 
 double PistonPercent() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gears/common/backlash.h"
+#include "gears/common/solution.h"
 #include "gears/common/report.h"
 #include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
@@ -56,10 +56,13 @@ struct Outcome {
   double Raw = 0;
 };
 
-// Solves the linkage into w (which holds the previous solution on entry) in the order the
-// joints depend on one another, and stops at the first step that fails: the joints before it
-// are then new, those after it keep their old places.
-Outcome Solve(const ModelBlock& m, double a, double g, RunTime& w) {
+// Solves the linkage into the attempt (which holds the previous solution on entry) in the
+// order the joints depend on one another, and stops at the first step that fails. The yoke
+// end and the crank pin, then the gudgeon, the drop link pin and the eccentric pin, are
+// settled once they are placed and finite; what a failure at a later step keeps of the joints
+// it reached is the caller's (KeepsEarlierJoints).
+Outcome Solve(const ModelBlock& m, double a, double g, gearcommon::Attempt<RunTime>& Try) {
+  RunTime& w = Try.W;
   Outcome o;
   Point P1, P2;
   auto Fail = [&o](Failure Why, int Status) {
@@ -72,14 +75,17 @@ Outcome Solve(const ModelBlock& m, double a, double g, RunTime& w) {
   // pin and eccentric pin.
   const Point R = Polar(w.L, m.LR, m.FullRevYokeAngle * g + m.MidRevYokeAngle);
   const Point C = Polar(w.A, m.AC, kPi + a);
-  if (!gearcommon::MeetLineCircle(Circ(m.CG, C), Ln(w.G0, w.O), P1, P2))
-    return Fail(gearcommon::AllFinite({R, C}) ? Failure::Gudgeon : Failure::NotFinite, 0);
+  if (!gearcommon::AllFinite({R, C})) return Fail(Failure::NotFinite, 0);
   w.R = R;
   w.C = C;
+  Try.Settled();
+  if (!gearcommon::MeetLineCircle(Circ(m.CG, C), Ln(w.G0, w.O), P1, P2))
+    return Fail(Failure::Gudgeon, 0);
   w.G = gearcommon::Nearer(P1, P2, w.G0);
   w.D = Pt(w.G.X + m.DGx, w.G.Y - m.DGy);
   w.E = Polar(w.A, m.AE, kPi + a + m.CAE);
-  if (!gearcommon::AllFinite({w.R, w.C, w.G, w.D, w.E})) return Fail(Failure::NotFinite, 0);
+  if (!gearcommon::AllFinite({w.G, w.D, w.E})) return Fail(Failure::NotFinite, 0);
+  Try.Settled();
 
   // Bell crank relaxation: the upper arm turns until the sickle, hung between the eccentric
   // rod and the arm's pin Z, holds its pin Y at the radius bar's length from R.
@@ -151,8 +157,8 @@ std::vector<std::string> FailureLines(const Outcome& o, const ModelBlock& m, con
   return {};
 }
 
-// Failures at a step of the linkage leave the joints solved before it in their new places;
-// the others leave the whole last solution.
+// Failures at a step of the linkage leave every joint the call reached in its new place; the
+// others leave only the joints settled before them.
 bool KeepsEarlierJoints(Failure Why) {
   return Why == Failure::Sickle || Why == Failure::TopOfLever || Why == Failure::FootOfLever ||
          Why == Failure::BellCrank;
@@ -179,23 +185,17 @@ gearcommon::SetupReport SetupGear() {
 }
 
 void CalcGear(double CrankAngle, double Gear) {
-  gearcommon::CommonModel& c = S.Mdl.Common;
-  RunTime w = S.Rt;
-  const Outcome o = Solve(S.Mdl, CrankAngle, Gear, w);
-  S.LastPasses = o.Passes;
-  c.SolutionFailed = o.Why != Failure::None;
-  if (c.SolutionFailed) {
-    c.FailureReport = FailureLines(o, S.Mdl, w);
-    c.FailurePauseMs = kFailurePauseMs;
-    if (KeepsEarlierJoints(o.Why)) S.Rt = w;
-    return;  // the valve keeps its last good position
-  }
-  c.FailureReport.clear();
-  S.Rt = w;
-  S.LastBeta = o.Beta;
-  c.ValveDispRaw = o.Raw;
-  c.ValveDisp = gearcommon::BacklashDeadBand(o.Raw, c.ValveDispLast, c.HalfBacklash);
-  c.ValveDispLast = c.ValveDisp;
+  using gearcommon::SolveOutcome;
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
+    const Outcome o = Solve(S.Mdl, CrankAngle, Gear, Try);
+    S.LastPasses = o.Passes;
+    if (o.Why == Failure::None) {
+      S.LastBeta = o.Beta;
+      return SolveOutcome::Close(o.Raw);
+    }
+    if (KeepsEarlierJoints(o.Why)) Try.Settled();
+    return SolveOutcome::Fail(FailureLines(o, S.Mdl, Try.W), kFailurePauseMs);
+  });
 }
 
 double PistonPercent() {

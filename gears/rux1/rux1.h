@@ -71,7 +71,7 @@ struct State {
   ModelBlock Mdl;
   RunTime Rt;
   // What the last set-up found: the automatic setting no return crank, or the hand-set
-  // triangle A-C-E no way to close.
+  // triangle A-C-E no way to close (every solution then fails until the next set-up).
   bool SetretcrankFailed = false, CrankTriangleOpen = false;
 };
 extern State S;

@@ -27,24 +27,35 @@ bool SolutionFinite(const RunTime& s, double Raw) {
                                {s.PXLen, s.UnionLink});
 }
 
-// Closes the linkage for crank angle a and gear g into s (the last good solution on entry).
-// False when it cannot close: no stroke to turn the crank, one of the five intersections
-// missing, or a value that is not finite.
-bool Close(const ModelBlock& b, double a, double g, RunTime& s, double& Raw) {
-  if (b.PistStroke == 0) return false;
+// Closes the linkage for crank angle a and gear g into the attempt (the last good solution
+// on entry). It fails when it cannot close: no stroke to turn the crank, a crank triangle
+// the set-up could not close (Placed false), one of the five intersections missing, or a
+// value that is not finite; the crank, the gudgeon, the drop link pin and the return crank
+// pin are kept once they are placed.
+gearcommon::SolveOutcome Close(const ModelBlock& b, bool Placed, double a, double g,
+                               gearcommon::Attempt<RunTime>& Try) {
+  using gearcommon::SolveOutcome;
+  RunTime& s = Try.W;
+  if (b.PistStroke == 0) return SolveOutcome::Fail();
   const double th = a + kPi;
   Point Q1, Q2;
 
   // Crank, gudgeon on the piston line (the one nearer O), drop link pin, return crank pin.
   s.C = gearcommon::Polar(s.A, b.PistStroke / 2, th);
-  if (!gearcommon::MeetLineCircle(Circ(b.GC, s.C), Ln(s.O, s.A), Q1, Q2)) return false;
+  if (gearcommon::AllFinite({s.C})) Try.Settled();
+  if (!gearcommon::MeetLineCircle(Circ(b.GC, s.C), Ln(s.O, s.A), Q1, Q2))
+    return SolveOutcome::Fail();
   s.G = Nearer(Q1, Q2, s.O);
   s.D = Pt(s.G.X + b.DGx, s.G.Y + b.DGy);
   s.E = gearcommon::Polar(s.A, b.AE, th + s.aCAE);
+  if (!gearcommon::AllFinite({s.C, s.G, s.D, s.E})) return SolveOutcome::Fail();
+  Try.Settled();
+  if (!Placed) return SolveOutcome::Fail();
 
   // Link tail eye: the lower meeting point of the eye circle and the eccentric rod.
   s.PXLen = std::hypot(b.PXx, b.PXy);
-  if (!gearcommon::MeetCircles(Circ(s.PXLen, s.P), Circ(b.EX, s.E), Q1, Q2)) return false;
+  if (!gearcommon::MeetCircles(Circ(s.PXLen, s.P), Circ(b.EX, s.E), Q1, Q2))
+    return SolveOutcome::Fail();
   s.X = (Q1.Y < Q2.Y) ? Q1 : Q2;
 
   // The slot centre turns with the link: BT from the trunnion, towards the cylinder in the
@@ -63,21 +74,22 @@ bool Close(const ModelBlock& b, double a, double g, RunTime& s, double& Raw) {
   // with the nominal one, a radius rod away from the die block.
   const double gamma = geom::ArcTanXY(s.Vref.X - UPrime.X, s.Vref.Y - UPrime.Y);
   const Point T0 = Pt(s.Vref.X, s.Vref.Y + b.TV * std::sin(gamma));
-  if (!gearcommon::MeetLineCircle(s.LinkCircle, Ln(T0, s.L), Q1, Q2)) return false;
+  if (!gearcommon::MeetLineCircle(s.LinkCircle, Ln(T0, s.L), Q1, Q2))
+    return SolveOutcome::Fail();
   s.B = Nearer(Q1, Q2, s.P);
   if (!gearcommon::MeetLineCircle(Circ(b.BT, s.B), Ln(T0, Pt(s.Vref.X + 1, T0.Y)), Q1, Q2))
-    return false;
+    return SolveOutcome::Fail();
   s.T = Nearer(Q1, Q2, s.Vref);
 
   // Lever bottom on the union link, valve spindle on the valve line (a lever parallel to
   // the valve line leaves V where it was).
   if (!gearcommon::MeetCircles(Circ(b.UV + b.TV, s.T), Circ(std::fabs(s.UnionLink), s.D), Q1,
                                Q2))
-    return false;
+    return SolveOutcome::Fail();
   s.U = Nearer(Q1, Q2, UPrime);
   gearcommon::MeetLines(Ln(s.U, s.T), Ln(s.Vref, Pt(s.Vref.X + 10, s.Vref.Y)), s.V);
-  Raw = s.V.X - s.Vref.X;
-  return SolutionFinite(s, Raw);
+  const double Raw = s.V.X - s.Vref.X;
+  return SolutionFinite(s, Raw) ? SolveOutcome::Close(Raw) : SolveOutcome::Fail();
 }
 
 }  // namespace
@@ -115,8 +127,8 @@ gearcommon::SetupReport SetupGear() {
 }
 
 void CalcGear(double CrankAngle, double Gear) {
-  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](RunTime& s, double& Raw) {
-    return Close(S.Mdl, CrankAngle, Gear, s, Raw);
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
+    return Close(S.Mdl, !S.CrankTriangleOpen, CrankAngle, Gear, Try);
   });
 }
 

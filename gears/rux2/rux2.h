@@ -84,6 +84,8 @@ struct State {
   RunTime Rt;
   int LastPasses = 0;         // relaxation passes of the last CalcGear (0 if it never ran)
   bool SetretcrankFailed = false;  // the last automatic setting found no return crank
+  bool CrankTriangleOpen = false;  // the hand-set triangle A-C-E cannot close: no solution
+                                   // closes until the next set-up
 };
 extern State S;
 

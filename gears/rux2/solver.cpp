@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "gears/common/backlash.h"
+#include "gears/common/solution.h"
 #include "gears/common/return_crank.h"
 #include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
@@ -27,25 +27,33 @@ bool AllFinite(const RunTime& w) {
          Finite(w.LinkCircle);
 }
 
-// Solves the linkage into w (which holds the previous solution on entry). Raw is the valve
-// displacement before the dead band; Passes the relaxation passes taken. False when the
-// linkage does not close: an intersection that does not exist, a value that is not finite,
-// or a relaxation that does not settle within kMaxRodPasses passes.
-bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw, int& Passes) {
+// Solves the linkage into the attempt (the previous solution on entry); Passes the
+// relaxation passes taken. It fails when the linkage does not close: a crank triangle the
+// set-up could not close (Placed false), an intersection that does not exist, a value that
+// is not finite, or a relaxation that does not settle within kMaxRodPasses passes; the
+// crank pin, the gudgeon, the drop link pin and the return crank pin are kept once placed.
+gearcommon::SolveOutcome Solve(const ModelBlock& m, bool Placed, double a, double g,
+                               gearcommon::Attempt<RunTime>& Try, int& Passes) {
+  using gearcommon::SolveOutcome;
+  RunTime& w = Try.W;
   Passes = 0;
   const double r = m.PistStroke / 2;
   Point P1, P2;
 
-  // Crank pin, gudgeon on the piston line, drop link pin.
+  // Crank pin, gudgeon on the piston line, drop link pin, return crank pin.
   w.C = Pt(w.A.X - r * std::cos(a), w.A.Y - r * std::sin(a));
-  if (!MeetLineCircle(Circ(m.GC, w.C), Ln(w.O, w.A), P1, P2)) return false;
+  if (gearcommon::AllFinite({w.C})) Try.Settled();
+  if (!MeetLineCircle(Circ(m.GC, w.C), Ln(w.O, w.A), P1, P2)) return SolveOutcome::Fail();
   w.G = Nearer(P1, P2, w.O);
   w.D = Pt(w.G.X + m.DGx, w.G.Y + m.DGy);
-
-  // Return crank pin and link tail eye (the lower candidate; the second on a tie).
   w.E = Pt(w.A.X - m.AE * std::cos(a + w.aCAE), w.A.Y - m.AE * std::sin(a + w.aCAE));
+  if (!gearcommon::AllFinite({w.C, w.G, w.D, w.E})) return SolveOutcome::Fail();
+  Try.Settled();
+  if (!Placed) return SolveOutcome::Fail();
+
+  // Link tail eye (the lower candidate; the second on a tie).
   w.PXLen = std::sqrt(m.PXx * m.PXx + m.PXy * m.PXy);
-  if (!MeetCircles(Circ(w.PXLen, w.P), Circ(m.EX, w.E), P1, P2)) return false;
+  if (!MeetCircles(Circ(w.PXLen, w.P), Circ(m.EX, w.E), P1, P2)) return SolveOutcome::Fail();
   w.X = P1.Y < P2.Y ? P1 : P2;
 
   // The slot arc turns with the link about the trunnion.
@@ -76,29 +84,29 @@ bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw, int
   bool Settled = false;
   while (!Settled && Passes < kMaxRodPasses) {
     ++Passes;
-    if (!MeetCircles(Circ(m.LM, w.L), Circ(m.BT - m.BM, w.T), P1, P2)) return false;
+    if (!MeetCircles(Circ(m.LM, w.L), Circ(m.BT - m.BM, w.T), P1, P2)) return SolveOutcome::Fail();
     w.M = std::fabs(P1.Y - w.P.Y) < std::fabs(P2.Y - w.P.Y) ? P1 : P2;
     const geom::Line Rod = Ln(T0, w.M);
-    if (!MeetLineCircle(w.LinkCircle, Rod, P1, P2)) return false;
+    if (!MeetLineCircle(w.LinkCircle, Rod, P1, P2)) return SolveOutcome::Fail();
     w.B = Nearer(P1, P2, w.P);
-    if (!MeetLineCircle(Circ(m.BT, w.T), Rod, P1, P2)) return false;
+    if (!MeetLineCircle(Circ(m.BT, w.T), Rod, P1, P2)) return SolveOutcome::Fail();
     w.RodEnd = P1.X > P2.X ? P1 : P2;
     w.Correction = w.RodEnd.X - w.B.X;
     w.T.X = w.T.X - w.Correction;
     Settled = Tolerance > std::fabs(w.Correction);
   }
-  if (!Settled) return false;
+  if (!Settled) return SolveOutcome::Fail();
 
   // Combination lever and valve spindle pin.
   if (!MeetCircles(Circ(m.UV + m.TV, w.T), Circ(std::fabs(w.UnionLink), w.D), P1, P2))
-    return false;
+    return SolveOutcome::Fail();
   w.U = Nearer(P1, P2, UPrime);
   std::int16_t Status = 0;
   Point V = w.V;
   geom::LineLine(Ln(w.U, w.T), Ln(w.Vref, w.P), V, Status);
   if (Status == 0) w.V = V;  // parallel lines: V keeps its previous value
-  Raw = w.V.X - w.Vref.X;
-  return std::isfinite(Raw) && AllFinite(w);
+  const double Raw = w.V.X - w.Vref.X;
+  return std::isfinite(Raw) && AllFinite(w) ? SolveOutcome::Close(Raw) : SolveOutcome::Fail();
 }
 
 }  // namespace
@@ -130,19 +138,16 @@ gearcommon::SetupReport SetupGear() {
   m.EccLeads = V.EccLeads;
   r.aCAE = V.aCAE;
   S.SetretcrankFailed = Set.AutoFailed;
+  S.CrankTriangleOpen = Set.TriangleOpen;
   r.DieBlockHalfAngle = geom::ArcSin(m.DieBlockChord / 2 / m.BT);
   r.MarkSize = m.PistStroke / 2;
   return Set.Report;
 }
 
 void CalcGear(double CrankAngle, double Gear) {
-  gearcommon::CommonModel& c = S.Mdl.Common;
-  RunTime w = S.Rt;
-  double Raw = 0;
-  int Passes = 0;
-  const bool Ok = Solve(S.Mdl, CrankAngle, Gear, w, Raw, Passes);
-  S.LastPasses = Passes;
-  if (gearcommon::AcceptSolution(c, Ok, Raw)) S.Rt = w;  // else the last good one stays
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
+    return Solve(S.Mdl, !S.CrankTriangleOpen, CrankAngle, Gear, Try, S.LastPasses);
+  });
 }
 
 double PistonPercent() {

@@ -10,7 +10,7 @@
 #include <numbers>
 #include <string>
 
-#include "gears/common/backlash.h"
+#include "gears/common/solution.h"
 #include "gears/common/frame_points.h"
 #include "gears/common/solve.h"
 #include "gears/tuv1/tuv1.h"
@@ -63,10 +63,14 @@ Point LinkPin(const RunTime& w, double x, double y) {
   return Pt(w.M.X + y * ux + x * nx, w.M.Y + y * uy + x * ny);
 }
 
-// Solves the linkage into w, which holds the previous solution and the relaxations' state on
-// entry. Raw is the valve displacement before the dead band.
-Failure Solve(const ModelBlock& m, double a, double g, RunTime& w, int& LinkPasses,
-              int& RodPasses, double& Raw) {
+// Solves the linkage into the attempt, which holds the previous solution and the
+// relaxations' state on entry. Raw is the valve displacement before the dead band. The
+// reversing lever and the crank pin, then the gudgeon and the eccentrics, then the settled
+// link are kept by a later failure once they are finite; the joints of a relaxation that
+// fails are not.
+Failure Solve(const ModelBlock& m, double a, double g, gearcommon::Attempt<RunTime>& Try,
+              int& LinkPasses, int& RodPasses, double& Raw) {
+  RunTime& w = Try.W;
   LinkPasses = 0;
   RodPasses = 0;
   Point P1, P2;
@@ -76,6 +80,7 @@ Failure Solve(const ModelBlock& m, double a, double g, RunTime& w, int& LinkPass
   w.L = Polar(w.R, m.RY, t);
   w.T = Polar(w.R, m.RT, t + m.aLRT);
   w.C = Polar(w.A, m.AC, kPi + a);
+  if (gearcommon::AllFinite({w.L, w.T, w.C})) Try.Settled();
   if (Same(w.G0, w.O)) return Failure::G;  // no piston line to slide on
   std::int16_t Count = 0;
   geom::LineCircle(Circ(m.CG, w.C), Ln(w.G0, w.O), P1, P2, Count);
@@ -83,6 +88,7 @@ Failure Solve(const ModelBlock& m, double a, double g, RunTime& w, int& LinkPass
   w.G = gearcommon::Nearer(P1, P2, w.G0);
   w.E = Polar(w.A, m.AE, kPi + a + m.aCAE);
   w.J = Polar(w.A, m.AE, kPi + a + m.aCAJ);
+  if (gearcommon::AllFinite({w.L, w.T, w.C, w.G, w.E, w.J})) Try.Settled();
 
   // Link relaxation. The tolerance comes from the port spacing; one that is not above 0 can
   // never be met.
@@ -112,6 +118,7 @@ Failure Solve(const ModelBlock& m, double a, double g, RunTime& w, int& LinkPass
   w.Q1 = LinkPin(w, m.BMx, m.FMy);
   w.Q2 = LinkPin(w, m.BMx, m.KMy);
   if (Same(w.Q1, w.Q2) || !Finite(w.Q1) || !Finite(w.Q2)) return Failure::B;
+  if (gearcommon::AllFinite({w.L, w.T, w.C, w.G, w.E, w.J, w.M, w.F, w.K})) Try.Settled();
 
   // Valve-rod relaxation.
   for (;;) {
@@ -162,26 +169,22 @@ gearcommon::SetupReport SetupGear() {
 }
 
 void CalcGear(double CrankAngle, double Gear) {
-  gearcommon::CommonModel& c = S.Mdl.Common;
-  RunTime w = S.Rt;
-  double Raw = 0;
-  const Failure F = Solve(S.Mdl, CrankAngle, Gear, w, S.LinkPasses, S.RodPasses, Raw);
-  c.SolutionFailed = F != Failure::None;
-  if (c.SolutionFailed) {
-    // The joints of the last good solution stay whole. The link relaxation keeps the
-    // corrections it made before the failure, as a settled one does, unless they are not
-    // finite: then the last good angle and shift stay too.
-    c.FailureReport = {ReportOf(F)};
-    c.FailurePauseMs = 1000;
+  using gearcommon::SolveOutcome;
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
+    double Raw = 0;
+    const Failure F = Solve(S.Mdl, CrankAngle, Gear, Try, S.LinkPasses, S.RodPasses, Raw);
+    if (F == Failure::None) return SolveOutcome::Close(Raw);
+    // The valve eye goes back to the last good solution with the joints after the settled
+    // ones. The link relaxation keeps the corrections it made before the failure, as a
+    // settled one does, unless they are not finite: then the last good angle and shift stay.
+    const RunTime& w = Try.W;
     if (std::isfinite(w.LinkAng) && std::isfinite(w.LinkShift)) {
-      S.Rt.LinkAng = w.LinkAng;
-      S.Rt.LinkAcross = w.LinkAcross;
-      S.Rt.LinkShift = w.LinkShift;
+      Try.Kept.LinkAng = w.LinkAng;
+      Try.Kept.LinkAcross = w.LinkAcross;
+      Try.Kept.LinkShift = w.LinkShift;
     }
-    return;
-  }
-  c.FailureReport.clear();
-  if (gearcommon::AcceptSolution(c, true, Raw)) S.Rt = w;
+    return SolveOutcome::Fail({ReportOf(F)}, 1000);
+  });
 }
 
 double PistonPercent() {

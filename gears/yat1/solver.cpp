@@ -20,34 +20,46 @@ using gearcommon::Ln;
 using gearcommon::Polar;
 using gearcommon::Pt;
 
-// Solves the linkage into w (the previous solution on entry); Raw is the valve displacement
-// before the dead band. False when the linkage does not close: a connecting rod, connecting
-// link or combining link of length 0 (the points along them would divide by it), an
-// intersection that does not exist, or a value that is not finite.
-bool Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw) {
-  if (m.CG == 0 || m.EF == 0 || m.BU == 0) return false;
+// Solves the linkage into the attempt (the previous solution on entry). It fails when the
+// linkage does not close: a connecting rod, connecting link or combining link of length 0
+// (the points along them would divide by it), an intersection that does not exist, or a value
+// that is not finite; the crank pin, the gudgeon and the connecting-rod pin F are kept once
+// they are placed.
+gearcommon::SolveOutcome Solve(const ModelBlock& m, double a, double g,
+                               gearcommon::Attempt<RunTime>& Try) {
+  using gearcommon::SolveOutcome;
+  RunTime& w = Try.W;
+  if (m.CG == 0 || m.EF == 0 || m.BU == 0) return SolveOutcome::Fail();
   Point P1, P2;
   w.C = Polar(w.A, m.PistStroke / 2, a + std::numbers::pi);
-  if (!gearcommon::MeetLineCircle(Circ(m.CG, w.C), Ln(w.O, w.A), P1, P2)) return false;
+  if (gearcommon::AllFinite({w.C})) Try.Settled();
+  if (!gearcommon::MeetLineCircle(Circ(m.CG, w.C), Ln(w.O, w.A), P1, P2))
+    return SolveOutcome::Fail();
   w.G = gearcommon::Nearer(P1, P2, w.O);
   w.F = Along(w.G, w.C, m.FG / m.CG);
+  if (!gearcommon::AllFinite({w.C, w.G, w.F})) return SolveOutcome::Fail();
+  Try.Settled();
 
-  if (!gearcommon::MeetCircles(Circ(m.DE, w.D), Circ(m.EF, w.F), P1, P2)) return false;
+  if (!gearcommon::MeetCircles(Circ(m.DE, w.D), Circ(m.EF, w.F), P1, P2))
+    return SolveOutcome::Fail();
   w.E = gearcommon::FartherOrFirst(P1, P2, w.R);
   w.U = Along(w.E, w.F, m.EU / m.EF);
 
   w.SlideCentre = Polar(w.R, m.TV, g * m.FullRevSlideAng + m.MidRevSlideAngle);
-  if (!gearcommon::MeetCircles(Circ(m.TV, w.SlideCentre), Circ(m.BU, w.U), P1, P2)) return false;
+  if (!gearcommon::MeetCircles(Circ(m.TV, w.SlideCentre), Circ(m.BU, w.U), P1, P2))
+    return SolveOutcome::Fail();
   w.B = gearcommon::NearerOrFirst(P1, P2, w.R);
   w.T = Along(w.U, w.B, m.TU / m.BU);
 
   // The valve line rides with the gudgeon, wheel lift and all.
   const double y = w.G.Y + m.GVy;
-  if (!gearcommon::MeetLineCircle(Circ(m.TV, w.T), Ln(Pt(0, y), Pt(1, y)), P1, P2)) return false;
+  if (!gearcommon::MeetLineCircle(Circ(m.TV, w.T), Ln(Pt(0, y), Pt(1, y)), P1, P2))
+    return SolveOutcome::Fail();
   w.V = gearcommon::Nearer(P1, P2, w.G);
-  Raw = w.V.X + m.AdjustValvePosition;
-  return std::isfinite(Raw) &&
-         gearcommon::AllFinite({w.C, w.G, w.F, w.E, w.U, w.SlideCentre, w.B, w.T, w.V});
+  const double Raw = w.V.X + m.AdjustValvePosition;
+  return std::isfinite(Raw) && gearcommon::AllFinite({w.E, w.U, w.SlideCentre, w.B, w.T, w.V})
+             ? SolveOutcome::Close(Raw)
+             : SolveOutcome::Fail();
 }
 
 }  // namespace
@@ -69,8 +81,8 @@ double PistonPercent() {
 }
 
 void CalcGear(double CrankAngle, double Gear) {
-  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](RunTime& w, double& Raw) {
-    return Solve(S.Mdl, CrankAngle, Gear, w, Raw);
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
+    return Solve(S.Mdl, CrankAngle, Gear, Try);
   });
 }
 

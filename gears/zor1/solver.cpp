@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gears/common/backlash.h"
+#include "gears/common/solution.h"
 #include "gears/common/solve.h"
 #include "gears/zor1/zor1.h"
 
@@ -40,34 +40,46 @@ const Point& FartherOrFirst(const Point& P1, const Point& P2, const Point& Ref) 
 // How far a solution got.
 enum class Outcome {
   Closed,         // every joint placed
-  NoU,            // the crank link cannot reach the combining lever: K, C and G are new
+  NoU,            // the crank link cannot reach the combining lever
   NotSettled,     // the valve clevis did not settle within kMaxClevisPasses passes
   Failed,         // another intersection missing, or a value not finite
 };
 
-// Solves the linkage into w (the previous solution on entry). Raw is the valve displacement
-// before the dead band; Passes the valve-clevis passes taken.
-Outcome Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw, int& Passes) {
+// Solves the linkage into the attempt (the previous solution on entry). Raw is the valve
+// displacement before the dead band; Passes the valve-clevis passes taken. The lifting arm
+// and the crank pin, the gudgeon, the combining lever's joints and the expansion link are
+// settled in turn once they are placed; the valve clevis iteration's joints only when it
+// closes.
+Outcome Solve(const ModelBlock& m, double a, double g, gearcommon::Attempt<RunTime>& Try,
+              double& Raw, int& Passes) {
+  RunTime& w = Try.W;
   Passes = 0;
   Point P1, P2;
 
   // Lifting arm, crank pin, gudgeon on the piston line.
   w.K = Polar(w.R, m.KR, g * m.FullLiftArmAngle + m.MidLiftArmAngle);
   w.C = Polar(w.A, m.PistStroke / 2, a + kPi);
+  if (!gearcommon::AllFinite({w.K, w.C})) return Outcome::Failed;
+  Try.Settled();
   if (!MeetLineCircle(Circ(m.CG, w.C), Ln(w.O, w.A), P1, P2)) return Outcome::Failed;
   w.G = gearcommon::Nearer(P1, P2, w.O);
-  if (!gearcommon::AllFinite({w.K, w.C, w.G})) return Outcome::Failed;
+  if (!gearcommon::AllFinite({w.G})) return Outcome::Failed;
+  Try.Settled();
 
   // The crank link meets the combining lever at U.
   if (!MeetCircles(Circ(w.CULen, w.C), Circ(m.TU, w.T), P1, P2)) return Outcome::NoU;
   w.U = NearerOrFirst(P1, P2, w.G);
   w.X = Polar(w.C, m.CX, Dir(w.C, w.U) + w.CUAng);
   w.S = Polar(w.U, w.TSLen, Dir(w.U, w.T) + w.TSAng);
+  if (!gearcommon::AllFinite({w.U, w.X, w.S})) return Outcome::Failed;
+  Try.Settled();
 
   // The expansion link: W where the link from X reaches it, then the slot centre.
   if (!MeetCircles(Circ(w.SWLen, w.S), Circ(m.WX, w.X), P1, P2)) return Outcome::Failed;
   w.W = FartherOrFirst(P1, P2, w.T);
   w.E = Polar(w.S, m.ES, Dir(w.S, w.W) + w.SWAng);
+  if (!gearcommon::AllFinite({w.W, w.E})) return Outcome::Failed;
+  Try.Settled();
 
   // The valve clevis: start level with the slot centre on the valve line and move along it
   // by the radius rod's excess length until that is below the tolerance.
@@ -91,8 +103,7 @@ Outcome Solve(const ModelBlock& m, double a, double g, RunTime& w, double& Raw, 
   w.SlotMid = NearerOrFirst(P1, P2, w.T);
 
   Raw = w.V.X + m.AdjustValvePosition;
-  const bool Finite = std::isfinite(Raw) &&
-                      gearcommon::AllFinite({w.U, w.X, w.S, w.W, w.E, w.L, w.B, w.V, w.SlotMid});
+  const bool Finite = std::isfinite(Raw) && gearcommon::AllFinite({w.L, w.B, w.V, w.SlotMid});
   return Finite ? Outcome::Closed : Outcome::Failed;
 }
 
@@ -121,34 +132,24 @@ gearcommon::SetupReport SetupGear() {
   return {};
 }
 
+// A failure keeps the joints settled before its step, and the valve where the last good
+// solution put it: at U the lifting arm, the crank and the gudgeon, in the valve clevis
+// iteration the expansion link too. Only U and the clevis have a report of their own.
 void CalcGear(double CrankAngle, double Gear) {
-  RunTime Next = S.Rt;
-  double Raw = 0;
-  int Passes = 0;
-  const Outcome Result = Solve(S.Mdl, CrankAngle, Gear, Next, Raw, Passes);
-  if (Passes > 0) S.LastPasses = Passes;
-  gearcommon::CommonModel& c = S.Mdl.Common;
-  c.SolutionFailed = Result != Outcome::Closed;
-  c.FailureReport.clear();
-  c.FailurePauseMs = 0;
-  if (Result == Outcome::Closed) {
-    S.Rt = Next;
-    c.ValveDispRaw = Raw;
-    c.ValveDisp = gearcommon::BacklashDeadBand(Raw, c.ValveDispLast, c.HalfBacklash);
-    c.ValveDispLast = c.ValveDisp;
-  } else if (Result == Outcome::NoU) {
-    // The crank and the gudgeon move on; the rest of the gear and the valve stay where the
-    // last solution that reached U put them.
-    S.Rt.K = Next.K;
-    S.Rt.C = Next.C;
-    S.Rt.G = Next.G;
-    c.FailureReport.push_back(kNoU);
-    c.FailurePauseMs = kReportPauseMs;
-  } else if (Result == Outcome::NotSettled) {
-    c.FailureReport.push_back(kNoV);  // the last good solution stays in place
-    c.FailurePauseMs = kReportPauseMs;
-  }
-  // Failed: the last good solution stays in place, without a report.
+  using gearcommon::SolveOutcome;
+  gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
+    double Raw = 0;
+    int Passes = 0;
+    const Outcome Result = Solve(S.Mdl, CrankAngle, Gear, Try, Raw, Passes);
+    if (Passes > 0) S.LastPasses = Passes;
+    switch (Result) {
+      case Outcome::Closed: return SolveOutcome::Close(Raw);
+      case Outcome::NoU: return SolveOutcome::Fail({kNoU}, kReportPauseMs);
+      case Outcome::NotSettled: return SolveOutcome::Fail({kNoV}, kReportPauseMs);
+      case Outcome::Failed: break;
+    }
+    return SolveOutcome::Fail();
+  });
 }
 
 }  // namespace zor1

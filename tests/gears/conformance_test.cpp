@@ -2,21 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "gears/common/common_model.h"
+#include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "gears/common/model_definition.h"
 #include "gear_fixture.h"
 #include "shell/gearmodel.h"
 
 // Every gear model that is built: generated from the suite's list of programs.
-#define VALVEGEAR_GEAR(n)                 \
-  namespace n {                           \
-  const gearcommon::ModelDefinition& Definition();    \
-  const shell::GearModel& Model();        \
+#define VALVEGEAR_GEAR(n)                          \
+  namespace n {                                    \
+  const gearcommon::ModelDefinition& Definition(); \
+  const shell::GearModel& Model();                 \
+  std::span<const gearcommon::Param> Params();     \
   }
 #include "gears/models.inc"
 #undef VALVEGEAR_GEAR
@@ -28,10 +32,11 @@ struct ModelEntry {
   const char* Name;
   const shell::GearModel& (*Model)();
   const gearcommon::ModelDefinition& (*Definition)();
+  std::span<const gearcommon::Param> (*Params)();
 };
 
 const ModelEntry kModels[] = {
-#define VALVEGEAR_GEAR(n) {#n, n::Model, n::Definition},
+#define VALVEGEAR_GEAR(n) {#n, n::Model, n::Definition, n::Params},
 #include "gears/models.inc"
 #undef VALVEGEAR_GEAR
 };
@@ -161,6 +166,96 @@ TEST_P(Conformance, RecordRoundTripIsByteIdentical) {
   definition().SetupGear();
   model().CalcGear(1.0, definition().Startup.StartGear);
   EXPECT_FALSE(model().LastSolutionFailed());
+}
+
+// A dimension of each model that keeps its linkage from closing at crank angle 1 (at the
+// start-up gear) after the crank side is placed: the parameter whose caption begins with
+// Caption, and its spoilt value.
+struct Spoiler {
+  const char* Model;
+  const char* Caption;
+  double Value;
+};
+
+const Spoiler kSpoilers[] = {
+    {"rux2", "EX ", 1.0},             {"rux1", "EX ", 1.0},
+    {"fom1", "Eccentric Rod", 0.01},  {"dun1", "ValveRodHang", 0.01},
+    {"dun2", "ValveRodHang", 100.0},  {"pib1", "EX ", 4.0},
+    {"tuv1", "TU ", 0.1},             {"gox1", "LV ", 0.1},
+    {"nuc1", "VX ", 1.0},             {"yat1", "BU ", 10.0},
+    {"zor1", "KL ", 1.0},
+};
+
+// The model's field for the spoiler's caption, or null.
+double* SpoiltField(const ModelEntry& E) {
+  for (const Spoiler& s : kSpoilers) {
+    if (std::strcmp(s.Model, E.Name) != 0) continue;
+    for (const gearcommon::Param& p : E.Params())
+      if (p.Caption && std::strncmp(p.Caption, s.Caption, std::strlen(s.Caption)) == 0)
+        return p.Field;
+  }
+  return nullptr;
+}
+
+double SpoiltValue(const ModelEntry& E) {
+  for (const Spoiler& s : kSpoilers)
+    if (std::strcmp(s.Model, E.Name) == 0) return s.Value;
+  return 0;
+}
+
+TEST_P(Conformance, AFailedCallMovesThePistonOnAndKeepsTheValve) {
+  const double gear = definition().Startup.StartGear, a = 1.0;
+  double* field = SpoiltField(GetParam());
+  ASSERT_NE(field, nullptr) << "no dimension that spoils " << GetParam().Name;
+  // The sound linkage: the piston at the failing angle, then the last good solution.
+  model().CalcGear(a, gear);
+  ASSERT_FALSE(model().LastSolutionFailed());
+  const double piston = definition().PistonPercent();
+  model().CalcGear(a + 2.0, gear);
+  ASSERT_FALSE(model().LastSolutionFailed());
+  const double good_piston = definition().PistonPercent();
+  const double disp = common().ValveDisp, raw = common().ValveDispRaw;
+  ASSERT_GT(std::fabs(piston - good_piston), 1.0);
+
+  const double sound = *field;
+  *field = SpoiltValue(GetParam());
+  definition().SetupGear();
+  model().CalcGear(a, gear);
+  EXPECT_TRUE(model().LastSolutionFailed());
+  EXPECT_TRUE(common().SolutionFailed);
+  // The gudgeon follows the crank angle; the valve stays where it last was.
+  EXPECT_NEAR(definition().PistonPercent(), piston, 1e-9);
+  EXPECT_EQ(common().ValveDisp, disp);
+  EXPECT_EQ(common().ValveDispRaw, raw);
+  EXPECT_EQ(common().ValveDispLast, disp);
+
+  // Mended, the next call closes and clears the flag and any report.
+  *field = sound;
+  definition().SetupGear();
+  model().CalcGear(a, gear);
+  EXPECT_FALSE(model().LastSolutionFailed());
+  EXPECT_TRUE(common().FailureReport.empty());
+  EXPECT_NEAR(definition().PistonPercent(), piston, 1e-9);
+}
+
+TEST_P(Conformance, ASweepWithFailedStepsListsTheTruePistonTravel) {
+  double* field = SpoiltField(GetParam());
+  ASSERT_NE(field, nullptr) << "no dimension that spoils " << GetParam().Name;
+  auto Sweep = [&](shell::StepArray& P, shell::EventRecord& Ev) {
+    shell::StepArray A, V;
+    std::int16_t Count = 0;
+    model().CalcRevolution(A, P, V, Count, Ev);
+    return Count;
+  };
+  shell::StepArray Sound, Spoilt;
+  shell::EventRecord Ev;
+  const int Count = Sweep(Sound, Ev);
+  ASSERT_EQ(Ev.FailedSteps, 0);
+  *field = SpoiltValue(GetParam());
+  definition().SetupGear();
+  ASSERT_EQ(Sweep(Spoilt, Ev), Count);
+  EXPECT_GT(Ev.FailedSteps, 0);
+  for (int i = 0; i <= Count; ++i) EXPECT_NEAR(Spoilt[i], Sound[i], 1e-9) << "step " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, Conformance, ::testing::ValuesIn(kModels),

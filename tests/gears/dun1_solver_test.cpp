@@ -117,25 +117,34 @@ TEST_F(Dun1Test, BacklashDeadBand) {
 TEST_F(Dun1Test, LinkagesThatCannotCloseFailAndKeepTheLastSolution) {
   const double Inf = std::numeric_limits<double>::infinity();
   const double NaN = std::numeric_limits<double>::quiet_NaN();
+  // Where a failing call leaves the crank side: at its own crank angle, as the sound model
+  // puts it (the spoilt dimension is not one of the crank side's); where the last good
+  // solution put it (it cannot be placed at all); or at the last angle the spoilt crank side
+  // could be placed (not compared).
+  enum Crank { kSound, kKept, kOwn };
   struct Case {
     const char* what;
     double* field;
     double value;
+    Crank crank;
   } cases[] = {
-      {"swing link too short to close at most crank angles", &D().ValveRodHang, 3.0},
-      {"no stroke: no tolerance", &D().PistStroke, 0.0},
-      {"negative stroke", &D().PistStroke, -1.5},
-      {"connecting rod shorter than the crank", &D().ConRod, 0.1},
-      {"lifting link of no length", &D().elHanger, 0.0},
-      {"rod pins on the link's axis", &D().elEccRodY, 0.0},
-      {"swing link cannot reach the rod", &D().ValveRodHang, 0.01},
-      {"valve rod misses the slot arc", &D().elRadius, 0.01},
-      {"not a number", &D().EccentricThrow, NaN},
-      {"infinite", &D().RevShX, Inf},
-      {"absurdly large", &M().ValveEye2Hang, 1e300},
+      {"swing link too short to close at most crank angles", &D().ValveRodHang, 3.0, kSound},
+      {"no stroke: no tolerance", &D().PistStroke, 0.0, kKept},
+      {"negative stroke", &D().PistStroke, -1.5, kKept},
+      {"connecting rod shorter than the crank", &D().ConRod, 0.1, kOwn},
+      {"lifting link of no length", &D().elHanger, 0.0, kSound},
+      {"rod pins on the link's axis", &D().elEccRodY, 0.0, kSound},
+      {"swing link cannot reach the rod", &D().ValveRodHang, 0.01, kSound},
+      {"valve rod misses the slot arc", &D().elRadius, 0.01, kSound},
+      {"not a number", &D().EccentricThrow, NaN, kKept},
+      {"infinite", &D().RevShX, Inf, kKept},
+      {"absurdly large", &M().ValveEye2Hang, 1e300, kSound},
   };
+  const double Last = 19 * 2 * kPi / 20;
   for (const Case& c : cases) {
     Start("");
+    dun1::CalcGear(Last, 1.0);
+    const gearcommon::StephensonLink Sound = R().Link;
     dun1::CalcGear(0.4, 1.0);
     ASSERT_FALSE(C().SolutionFailed);
     const dun1::RunTime Good = R();
@@ -149,11 +158,17 @@ TEST_F(Dun1Test, LinkagesThatCannotCloseFailAndKeepTheLastSolution) {
       ++Failed;
     }
     EXPECT_GT(Failed, 0) << c.what;
-    // A failing position leaves the last good solution in place.
+    // A failing position leaves the valve of the last good solution in place, and the crank
+    // side of its own crank angle where that could be placed.
     if (Failed == 20) {
       EXPECT_EQ(C().ValveDisp, GoodDisp) << c.what;
       EXPECT_EQ(R().V.X, Good.V.X) << c.what;
-      EXPECT_EQ(R().Link.G.X, Good.Link.G.X) << c.what;
+    }
+    if (Failed == 20 && c.crank != kOwn) {
+      const gearcommon::StephensonLink& Crank = c.crank == kSound ? Sound : Good.Link;
+      EXPECT_EQ(R().Link.G.X, Crank.G.X) << c.what;
+      EXPECT_EQ(R().Link.C.X, Crank.C.X) << c.what;
+      EXPECT_EQ(R().Link.C.Y, Crank.C.Y) << c.what;
     }
     EXPECT_TRUE(std::isfinite(C().ValveDisp)) << c.what;
     EXPECT_TRUE(std::isfinite(R().V.X)) << c.what;

@@ -103,22 +103,31 @@ TEST_F(Dun2Test, WheelMovementLeavesTheFixedPoints) {
 }
 
 TEST_F(Dun2Test, LinkagesThatCannotCloseFailAndKeepTheLastSolution) {
+  // Where a failing call leaves the crank side: at its own crank angle, as the sound model
+  // puts it (the spoilt dimension is not one of the crank side's); where the last good
+  // solution put it (it cannot be placed at all); or at the last angle the spoilt crank side
+  // could be placed (not compared).
+  enum Crank { kSound, kKept, kOwn };
   struct Case {
     const char* what;
     double* field;
     double value;
+    Crank crank;
   } cases[] = {
-      {"connecting rod shorter than the crank", &D().ConRod, 0.5},
-      {"no stroke", &D().PistStroke, 0.0},
-      {"lifting link of no length", &D().elHanger, 0.0},
-      {"rod pins on the link's axis", &D().elEccRodY, 0.0},
-      {"lever reaches past the whole slot arc", &D().ValveRodHang, 100.0},
-      {"valve rod cannot reach the valve line", &M().PistRod2ValveRod, 50.0},
-      {"not a number", &D().elRadius, std::numeric_limits<double>::quiet_NaN()},
-      {"absurdly large", &D().RevShY, 1e300},
+      {"connecting rod shorter than the crank", &D().ConRod, 0.5, kOwn},
+      {"no stroke", &D().PistStroke, 0.0, kKept},
+      {"lifting link of no length", &D().elHanger, 0.0, kSound},
+      {"rod pins on the link's axis", &D().elEccRodY, 0.0, kSound},
+      {"lever reaches past the whole slot arc", &D().ValveRodHang, 100.0, kSound},
+      {"valve rod cannot reach the valve line", &M().PistRod2ValveRod, 50.0, kSound},
+      {"not a number", &D().elRadius, std::numeric_limits<double>::quiet_NaN(), kSound},
+      {"absurdly large", &D().RevShY, 1e300, kSound},
   };
+  const double Last = 19 * 2 * kPi / 20;
   for (const Case& c : cases) {
     Start("");
+    dun2::CalcGear(Last, 1.0);
+    const gearcommon::StephensonLink Sound = R().Link;
     dun2::CalcGear(0.4, 1.0);
     ASSERT_FALSE(C().SolutionFailed);
     const dun2::RunTime Good = R();
@@ -133,7 +142,12 @@ TEST_F(Dun2Test, LinkagesThatCannotCloseFailAndKeepTheLastSolution) {
     EXPECT_EQ(Failed, 20) << c.what << " " << Failed;
     EXPECT_EQ(C().ValveDisp, GoodDisp) << c.what;
     EXPECT_EQ(R().V.X, Good.V.X) << c.what;
-    EXPECT_EQ(R().Link.G.X, Good.Link.G.X) << c.what;
+    if (c.crank != kOwn) {
+      const gearcommon::StephensonLink& Crank = c.crank == kSound ? Sound : Good.Link;
+      EXPECT_EQ(R().Link.G.X, Crank.G.X) << c.what;
+      EXPECT_EQ(R().Link.C.X, Crank.C.X) << c.what;
+      EXPECT_EQ(R().Link.C.Y, Crank.C.Y) << c.what;
+    }
     shell::StepArray A{}, P{}, V{};
     std::int16_t Count = 0;
     shell::EventRecord Ev;

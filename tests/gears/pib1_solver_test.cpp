@@ -165,6 +165,7 @@ struct FailCase {
   std::vector<std::string> Report;
   bool EarlierJointsMove;  // R, C, G, D, E solved before the failing step
   bool ZMoves;
+  bool CrankPinMoves = false;  // C placed, the gudgeon not
 };
 
 TEST_F(Pib1Test, EveryFailureKeepsTheLastGoodSolution) {
@@ -190,7 +191,7 @@ TEST_F(Pib1Test, EveryFailureKeepsTheLastGoodSolution) {
       {"bell crank without upper arm", [](pib1::ModelBlock& m) { m.PZ = 0; }, 1.0, 1.0,
        {Radius, "RY,PZ    1.240   0.000"}, true, true},
       {"connecting rod short of the piston line", [](pib1::ModelBlock& m) { m.CG = 0.5; },
-       kPi / 2, 1.0, {"\x07" "Error   0 in CalcGear: No soln for Gudgeon"}, false, false},
+       kPi / 2, 1.0, {"\x07" "Error   0 in CalcGear: No soln for Gudgeon"}, false, false, true},
       {"gear not a number", [](pib1::ModelBlock&) {}, 1.0, nan,
        {"\x07" "Error   0 in CalcGear: No finite soln"}, false, false},
       {"crank angle not finite", [](pib1::ModelBlock&) {}, std::numeric_limits<double>::infinity(),
@@ -219,7 +220,7 @@ TEST_F(Pib1Test, EveryFailureKeepsTheLastGoodSolution) {
         << c.Name;
     // The joints after the failing step stay where they were (parked by the set-up).
     EXPECT_TRUE(Same(R().V, Parked.V) && Same(R().U, Parked.U)) << c.Name;
-    EXPECT_EQ(!Same(R().C, Parked.C), c.EarlierJointsMove) << c.Name;
+    EXPECT_EQ(!Same(R().C, Parked.C), c.EarlierJointsMove || c.CrankPinMoves) << c.Name;
     EXPECT_EQ(!Same(R().G, Parked.G), c.EarlierJointsMove) << c.Name;
     EXPECT_EQ(!Same(R().Z, Parked.Z), c.ZMoves) << c.Name;
   }

@@ -188,6 +188,11 @@ TEST_F(Rux1Test, HandSetTriangleThatCannotCloseIsReported) {
     ASSERT_EQ(Report.Rows.size(), 4u);
     EXPECT_EQ(Report.Rows[1], gearcommon::PadTo("The crank triangle A-C-E does not close", 46))
         << c.what;
+    // The gear cannot be placed: every solution fails until the next set-up.
+    for (double a : {0.0, 1.0, 4.0}) {
+      rux1::CalcGear(a, 1);
+      EXPECT_TRUE(rux1::Model().LastSolutionFailed()) << c.what << " " << a;
+    }
   }
   // After a failed automatic setting the hand-set row covers all of its longer row.
   Start("");
@@ -204,27 +209,45 @@ TEST_F(Rux1Test, HandSetTriangleThatCannotCloseIsReported) {
   rux1::SetupGear();
   EXPECT_FALSE(rux1::S.CrankTriangleOpen);
   EXPECT_NEAR(R().aCAE, -kPi, 1e-6);
+  // Mended, the example solves again.
+  Start("");
+  M().CE = 3.0;
+  rux1::SetupGear();
+  rux1::CalcGear(1.0, 1);
+  ASSERT_TRUE(rux1::Model().LastSolutionFailed());
+  M().CE = 1.344;
+  rux1::SetupGear();
+  rux1::CalcGear(1.0, 1);
+  EXPECT_FALSE(rux1::Model().LastSolutionFailed());
 }
 
 TEST_F(Rux1Test, LinkageThatCannotCloseFailsAndKeepsTheLastGoodSolution) {
+  // crank: the spoilt dimension leaves the crank side whole, so that a failing call places
+  // the crank pin and the gudgeon where the sound model does.
   struct Case {
     const char* what;
     void (*spoil)(rux1::ModelBlock&);
     double gear;
+    bool crank;
   } cases[] = {
-      {"eccentric rod too short (step 6)", [](rux1::ModelBlock& m) { m.EX = 2.0; }, 1},
+      {"eccentric rod too short (step 6)", [](rux1::ModelBlock& m) { m.EX = 2.0; }, 1, true},
       {"connecting rod short of the piston line (step 2)",
-       [](rux1::ModelBlock& m) { m.GC = 0.5; m.APx = -3; }, 1},
-      {"arm line misses the slot (step 13)", [](rux1::ModelBlock& m) { m.TV = 10; m.LR = 40; }, 1},
-      {"lever top far above the slot (step 14)", [](rux1::ModelBlock& m) { m.TV = 10; }, 1},
-      {"trunnion high above the eye's reach (step 6)", [](rux1::ModelBlock& m) { m.APy = 5.5; }, 1},
-      {"lever misses the union link (step 15)", [](rux1::ModelBlock& m) { m.UV = 40; }, 1},
-      {"zero stroke", [](rux1::ModelBlock& m) { m.PistStroke = 0; }, 1},
-      {"NaN drop link", [](rux1::ModelBlock& m) { m.DGy = std::numeric_limits<double>::quiet_NaN(); }, 1},
-      {"huge stroke", [](rux1::ModelBlock& m) { m.PistStroke = 1e300; }, 1},
+       [](rux1::ModelBlock& m) { m.GC = 0.5; m.APx = -3; }, 1, false},
+      {"arm line misses the slot (step 13)", [](rux1::ModelBlock& m) { m.TV = 10; m.LR = 40; }, 1,
+       true},
+      {"lever top far above the slot (step 14)", [](rux1::ModelBlock& m) { m.TV = 10; }, 1, true},
+      {"trunnion high above the eye's reach (step 6)", [](rux1::ModelBlock& m) { m.APy = 5.5; }, 1,
+       true},
+      {"lever misses the union link (step 15)", [](rux1::ModelBlock& m) { m.UV = 40; }, 1, true},
+      {"zero stroke", [](rux1::ModelBlock& m) { m.PistStroke = 0; }, 1, false},
+      {"NaN drop link", [](rux1::ModelBlock& m) { m.DGy = std::numeric_limits<double>::quiet_NaN(); },
+       1, false},
+      {"huge stroke", [](rux1::ModelBlock& m) { m.PistStroke = 1e300; }, 1, false},
   };
   for (const Case& c : cases) {
     Start("");
+    rux1::CalcGear(35 * kPi / 18, c.gear);
+    const rux1::RunTime Sound = R();
     rux1::CalcGear(0.5, 1);
     ASSERT_FALSE(C().SolutionFailed);
     const rux1::RunTime Good = R();
@@ -240,7 +263,9 @@ TEST_F(Rux1Test, LinkageThatCannotCloseFailsAndKeepsTheLastGoodSolution) {
     }
     EXPECT_GT(Failed, 0) << c.what;
     if (Failed == 36) {
-      EXPECT_EQ(R().G.X, Good.G.X) << c.what;
+      // The crank side of the last angle where it could be placed, the rest as it was.
+      EXPECT_EQ(R().G.X, (c.crank ? Sound : Good).G.X) << c.what;
+      if (c.crank) EXPECT_EQ(R().C.Y, Sound.C.Y) << c.what;
       EXPECT_EQ(R().X.Y, Good.X.Y) << c.what;
       EXPECT_EQ(R().T.X, Good.T.X) << c.what;
       EXPECT_EQ(R().V.X, Good.V.X) << c.what;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "gears/common/backlash.h"
+#include "gears/common/report.h"
 #include "gears/common/setretcrank.h"
 #include "gears/common/setup_report.h"
 #include "rux2_fixture.h"
@@ -197,33 +198,47 @@ TEST_F(Rux2Test, RelaxationPassesOverWholeRevolutionsAtEveryGear) {
 }
 
 TEST_F(Rux2Test, ImpossibleDimensionsFailAndKeepTheLastGoodSolution) {
+  // crank: the spoilt dimension leaves the crank side whole, so that a failing call places
+  // the crank pin and the gudgeon where the sound model does (otherwise they are where the
+  // spoilt one puts them, or were last placed).
   struct Case {
     const char* what;
     void (*spoil)(rux2::ModelBlock&);
+    bool crank;
   } cases[] = {
-      {"zero stroke", [](rux2::ModelBlock& m) { m.PistStroke = 0; }},
-      {"negative stroke", [](rux2::ModelBlock& m) { m.PistStroke = -4.6; }},
-      {"NaN radius rod", [](rux2::ModelBlock& m) { m.BT = std::numeric_limits<double>::quiet_NaN(); }},
-      {"trunnion beyond the radius rod", [](rux2::ModelBlock& m) { m.APy = 20; }},
-      {"lifting link too short", [](rux2::ModelBlock& m) { m.LM = 0.1; }},
-      {"eccentric rod too short", [](rux2::ModelBlock& m) { m.EX = 0.5; }},
-      {"connecting rod too short", [](rux2::ModelBlock& m) { m.GC = 0.5; m.APx = -20; }},
-      {"union link misses the lever", [](rux2::ModelBlock& m) { m.UV = 40; }},
-      {"huge stroke", [](rux2::ModelBlock& m) { m.PistStroke = 1e300; }},
+      {"zero stroke", [](rux2::ModelBlock& m) { m.PistStroke = 0; }, false},
+      {"negative stroke", [](rux2::ModelBlock& m) { m.PistStroke = -4.6; }, false},
+      {"NaN radius rod", [](rux2::ModelBlock& m) { m.BT = std::numeric_limits<double>::quiet_NaN(); },
+       true},
+      {"trunnion beyond the radius rod", [](rux2::ModelBlock& m) { m.APy = 20; }, true},
+      {"lifting link too short", [](rux2::ModelBlock& m) { m.LM = 0.1; }, true},
+      {"eccentric rod too short", [](rux2::ModelBlock& m) { m.EX = 0.5; }, true},
+      {"connecting rod too short", [](rux2::ModelBlock& m) { m.GC = 0.5; m.APx = -20; }, false},
+      {"union link misses the lever", [](rux2::ModelBlock& m) { m.UV = 40; }, true},
+      {"huge stroke", [](rux2::ModelBlock& m) { m.PistStroke = 1e300; }, false},
   };
   for (const Case& c : cases) {
     Start("");
+    rux2::RunTime Sound[3];
+    const double Angles[3] = {0.0, 1.0, 4.0};
+    for (int i = 0; i < 3; ++i) {
+      rux2::CalcGear(Angles[i], 1);
+      Sound[i] = R();
+    }
     rux2::CalcGear(0.5, 1);
     ASSERT_FALSE(C().SolutionFailed);
     const rux2::RunTime Good = R();
     const double GoodDisp = C().ValveDisp;
     c.spoil(M());
     rux2::SetupGear();
-    for (double a : {0.0, 1.0, 4.0}) {
+    for (int i = 0; i < 3; ++i) {
+      const double a = Angles[i];
       rux2::CalcGear(a, 1);
       EXPECT_TRUE(C().SolutionFailed) << c.what << " " << a;
       EXPECT_TRUE(rux2::Model().LastSolutionFailed()) << c.what;
-      EXPECT_EQ(R().G.X, Good.G.X) << c.what;
+      // The crank side at this angle where it can be placed; the valve side as it was.
+      if (c.crank) EXPECT_EQ(R().G.X, Sound[i].G.X) << c.what << " " << a;
+      if (c.crank) EXPECT_EQ(R().C.Y, Sound[i].C.Y) << c.what << " " << a;
       EXPECT_EQ(R().V.X, Good.V.X) << c.what;
       EXPECT_EQ(R().T.X, Good.T.X) << c.what;
       EXPECT_EQ(C().ValveDisp, GoodDisp) << c.what;
@@ -233,6 +248,29 @@ TEST_F(Rux2Test, ImpossibleDimensionsFailAndKeepTheLastGoodSolution) {
   // Sound dimensions again: the solutions succeed again.
   Start("");
   rux2::CalcGear(1.0, 0.5);
+  EXPECT_FALSE(rux2::Model().LastSolutionFailed());
+}
+
+TEST_F(Rux2Test, ACrankTriangleThatCannotCloseFailsEverySolutionUntilTheNextSetUp) {
+  shell::StepArray A, Sound, P, V;
+  std::int16_t Count = 0;
+  shell::EventRecord Ev;
+  rux2::Model().CalcRevolution(A, Sound, V, Count, Ev);
+  ASSERT_EQ(Ev.FailedSteps, 0);
+  M().CE = 10;
+  const gearcommon::SetupReport Report = rux2::SetupGear();
+  EXPECT_TRUE(rux2::S.CrankTriangleOpen);
+  ASSERT_GE(Report.Rows.size(), 2u);
+  EXPECT_EQ(Report.Rows[1], gearcommon::PadTo("The crank triangle A-C-E does not close", 46));
+  // Every step fails, so the events are improper; the piston still follows the crank.
+  rux2::Model().CalcRevolution(A, P, V, Count, Ev);
+  EXPECT_EQ(Ev.FailedSteps, Count + 1);
+  for (int i = 0; i <= Count; ++i) EXPECT_NEAR(P[i], Sound[i], 1e-9) << i;
+  // The next set-up that closes the triangle lets the linkage close again.
+  M().CE = 2.5;
+  rux2::SetupGear();
+  EXPECT_FALSE(rux2::S.CrankTriangleOpen);
+  rux2::CalcGear(1.0, 1);
   EXPECT_FALSE(rux2::Model().LastSolutionFailed());
 }
 

@@ -148,17 +148,19 @@ TEST_F(Tuv1Test, FailuresKeepTheLastGoodSolution) {
     void (*spoil)(tuv1::ModelBlock&);
     const char* report;
     bool BeforeLinkPasses;  // the failure comes before the link relaxation's first pass
+    bool Crank = true;      // the crank side is placed: the gudgeon where the sound model puts it
   } cases[] = {
       {"connecting rod cannot reach the piston line",
-       [](tuv1::ModelBlock& m) { m.Common.WheelLift = 10; }, "\aCannot get G", true},
+       [](tuv1::ModelBlock& m) { m.Common.WheelLift = 10; }, "\aCannot get G", true, false},
       {"no piston line (G0 at O)", [](tuv1::ModelBlock& m) { m.CG = -m.AC; }, "\aCannot get G",
-       true},
-      {"huge crank", [](tuv1::ModelBlock& m) { m.AC = 1e300; }, "\aCannot get G", true},
+       true, false},
+      {"huge crank", [](tuv1::ModelBlock& m) { m.AC = 1e300; }, "\aCannot get G", true, false},
       {"lifting link too short", [](tuv1::ModelBlock& m) { m.LM = 0.01; }, "\aCannot get M",
        false},
       {"infinite eccentric rod", [](tuv1::ModelBlock& m) { m.EF = kInf; }, "\aCannot get M",
        false},
-      {"NaN eccentric throw", [](tuv1::ModelBlock& m) { m.AE = kNaN; }, "\aCannot get M", false},
+      {"NaN eccentric throw", [](tuv1::ModelBlock& m) { m.AE = kNaN; }, "\aCannot get M", false,
+       false},
       {"rod pins level", [](tuv1::ModelBlock& m) { m.KMy = m.FMy; }, "\aCannot turn link", true},
       {"rod pins level within rounding",
        [](tuv1::ModelBlock& m) { m.KMy = m.FMy + 1e-300; }, "\aCannot turn link", true},
@@ -176,15 +178,22 @@ TEST_F(Tuv1Test, FailuresKeepTheLastGoodSolution) {
       {"valve line out of reach", [](tuv1::ModelBlock& m) { m.GVy = 3; m.BU = -1; },
        "\aCannot get V", false},
   };
+  const double Angles[3] = {0.0, 1.0, 4.0};
   for (const Case& c : cases) {
     Start("");
+    geom::Point SoundG[3];
+    for (int i = 0; i < 3; ++i) {
+      tuv1::CalcGear(Angles[i], 1);
+      SoundG[i] = R().G;
+    }
     tuv1::CalcGear(0.5, 1);
     ASSERT_FALSE(C().SolutionFailed);
     const double GoodDisp = C().ValveDisp, GoodRaw = C().ValveDispRaw;
     c.spoil(M());
     tuv1::SetupGear();
     const tuv1::RunTime Fresh = R();
-    for (double a : {0.0, 1.0, 4.0}) {
+    for (int i = 0; i < 3; ++i) {
+      const double a = Angles[i];
       tuv1::Model().CalcGear(a, 1);
       EXPECT_TRUE(tuv1::Model().LastSolutionFailed()) << c.what << " " << a;
       ASSERT_EQ(C().FailureReport, std::vector<std::string>{c.report}) << c.what << " " << a;
@@ -194,9 +203,13 @@ TEST_F(Tuv1Test, FailuresKeepTheLastGoodSolution) {
       }
       EXPECT_LE(tuv1::S.LinkPasses, tuv1::kMaxPasses);
       EXPECT_LE(tuv1::S.RodPasses, tuv1::kMaxPasses);
-      // The joints are those the set-up left (the last good solution of this model).
-      EXPECT_EQ(R().G.X, Fresh.G.X) << c.what;
-      EXPECT_EQ(R().M.X, Fresh.M.X) << c.what;
+      // The gudgeon takes the crank angle where it can, the link once it has settled (the
+      // failures of the valve-rod relaxation); the valve eye is the one the set-up left (the
+      // last good solution of this model).
+      const std::string Report = c.report;
+      const bool LinkSettled = Report == "Cannot get U\a" || Report == "\aCannot get V";
+      EXPECT_EQ(R().G.X, c.Crank ? SoundG[i].X : Fresh.G.X) << c.what << " " << a;
+      EXPECT_EQ(R().M.X == Fresh.M.X, !LinkSettled) << c.what;
       EXPECT_EQ(R().V.X, Fresh.V.X) << c.what;
       EXPECT_EQ(C().ValveDisp, GoodDisp) << c.what;
       EXPECT_EQ(C().ValveDispRaw, GoodRaw) << c.what;
@@ -212,16 +225,25 @@ TEST_F(Tuv1Test, FailuresKeepTheLastGoodSolution) {
   }
 }
 
-TEST_F(Tuv1Test, FailureKeepsTheJointsOfTheLastSolutionWhole) {
+TEST_F(Tuv1Test, FailureKeepsTheJointsBeforeTheFailingStep) {
+  tuv1::CalcGear(0.5, 1);
+  tuv1::CalcGear(1.5, 1);
+  const tuv1::RunTime Sound = R();
+  Start("");
   tuv1::CalcGear(0.5, 1);
   const tuv1::RunTime Good = R();
   M().TU = 0.01;  // takes effect without a set-up: the valve-rod relaxation fails
   tuv1::CalcGear(1.5, 1);
   ASSERT_TRUE(C().SolutionFailed);
-  for (auto [P, Q] : {std::pair{R().C, Good.C}, {R().L, Good.L}, {R().M, Good.M},
-                      {R().Q1, Good.Q1}, {R().U, Good.U}, {R().B, Good.B}, {R().V, Good.V}})
-    EXPECT_TRUE(P.X == Q.X && P.Y == Q.Y);
+  // The lever, the crank side and the settled link are new; the valve-rod relaxation's
+  // joints and the valve eye are those of the last good solution.
+  for (auto [P, Q] : {std::pair{R().C, Sound.C}, {R().G, Sound.G}, {R().L, Sound.L},
+                      {R().E, Sound.E}, {R().M, Sound.M}, {R().Q1, Sound.Q1},
+                      {R().U, Good.U}, {R().B, Good.B}, {R().V, Good.V}})
+    EXPECT_TRUE(P.X == Q.X && P.Y == Q.Y) << P.X << " " << Q.X;
+  EXPECT_NE(R().G.X, Good.G.X);
   // The link relaxation had settled at the new crank angle: it keeps its corrections.
+  EXPECT_EQ(R().LinkAng, Sound.LinkAng);
   EXPECT_NE(R().LinkAng, Good.LinkAng);
   M().TU = 1.0;
   tuv1::CalcGear(1.5, 1);

@@ -18,12 +18,14 @@ class Yat1Test : public geartest::ModelTest<yat1::State, yat1::S, yat1::Definiti
     int Failed = 0;
     bool Improper = false;
     shell::EventRecord Ev;
+    shell::StepArray Piston{};
   };
   Sweep SweepAt(double Gear) {
     state::Global.Gear = Gear;
-    shell::StepArray A{}, P{}, V{}, Top{}, Bot{};
+    shell::StepArray A{}, V{}, Top{}, Bot{};
     std::int16_t Count = 0;
     Sweep s;
+    shell::StepArray& P = s.Piston;
     yat1::Model().CalcRevolution(A, P, V, Count, s.Ev);
     shell::CalcValveEvents(P, V, Top, Bot, s.Ev, Count, s.Improper);
     s.Failed = s.Ev.FailedSteps;

@@ -110,6 +110,16 @@ TEST_F(Yat1Solver, MidGearClosesButTheValveNeverOpensToSteam) {
   EXPECT_TRUE(Mid.Improper);  // ...but the valve never reaches the steam lap
 }
 
+TEST_F(Yat1Solver, BeyondFullGearTheFailedStepsListTheTruePistonTravel) {
+  const auto Full = SweepAt(1.0);
+  ASSERT_EQ(Full.Failed, 0);
+  // At gear 1.5 the die cannot reach the slide on part of the turn; the piston goes on.
+  const auto Over = SweepAt(1.5);
+  EXPECT_GT(Over.Failed, 0);
+  EXPECT_TRUE(Over.Improper);
+  for (int i = 0; i <= 60; ++i) EXPECT_NEAR(Over.Piston[i], Full.Piston[i], 1e-9) << i;
+}
+
 void Spoil(yat1::ModelBlock& m, int Which) {
   const double NaN = std::numeric_limits<double>::quiet_NaN();
   switch (Which) {
@@ -126,37 +136,50 @@ void Spoil(yat1::ModelBlock& m, int Which) {
   }
 }
 
-TEST_F(Yat1Solver, ALinkageThatCannotCloseKeepsTheLastGoodSolutionWhole) {
+TEST_F(Yat1Solver, ALinkageThatCannotCloseKeepsTheCrankSideAndTheLastGoodValveSide) {
+  // Where a failing call leaves the crank side (C, G and F): at its own crank angle, as the
+  // sound model puts it; where the last good solution put it (nothing placed); or where the
+  // spoilt connecting rod puts it (not compared).
+  enum Side { kSound, kKept, kOwn };
   const struct {
     const char* What;
     int Which;
     int FailedOf61;  // failed steps of a 60-step sweep at full gear
-  } Cases[] = {{"EF 10", 0, 31},   {"BU 10", 1, 61},  {"GVy 200", 2, 61},
-               {"CG 10", 3, 61},   {"CG 0", 4, 61},   {"EF 0", 5, 61},
-               {"BU 0", 6, 61},    {"TV NaN", 7, 61}, {"slide angle infinite", 8, 61},
-               {"valve adjustment infinite", 9, 61}};
+    Side Crank;
+  } Cases[] = {{"EF 10", 0, 31, kSound},  {"BU 10", 1, 61, kSound}, {"GVy 200", 2, 61, kSound},
+               {"CG 10", 3, 61, kOwn},    {"CG 0", 4, 61, kKept},   {"EF 0", 5, 61, kKept},
+               {"BU 0", 6, 61, kKept},    {"TV NaN", 7, 61, kSound},
+               {"slide angle infinite", 8, 61, kSound},
+               {"valve adjustment infinite", 9, 61, kSound}};
   for (const auto& c : Cases) {
     Start("");
+    std::vector<yat1::RunTime> Sound;
+    for (int i = 0; i < 60; ++i) {
+      yat1::CalcGear(i * kPi / 30, 1.0);
+      Sound.push_back(R());
+    }
     yat1::CalcGear(0.5, 1.0);
     ASSERT_FALSE(C().SolutionFailed);
     const yat1::RunTime Good = R();
     const double GoodDisp = C().ValveDisp, GoodRaw = C().ValveDispRaw;
     Spoil(M(), c.Which);
     yat1::SetupGear();
-    // Find a failing angle (for EF 10 only part of the turn fails) and check the solution
-    // stays as it was, joint by joint.
+    // Find a failing angle (for EF 10 only part of the turn fails) and check, joint by joint,
+    // that the crank side takes that angle where it can and the rest stays as it was.
     bool SawFailure = false;
     for (int i = 0; i < 60 && !SawFailure; ++i) {
       yat1::CalcGear(i * kPi / 30, 1.0);
       if (!yat1::Model().LastSolutionFailed()) continue;
       SawFailure = true;
-      for (const auto& [P, Q] : {std::pair{R().G, Good.G}, {R().C, Good.C}, {R().F, Good.F},
+      const yat1::RunTime& Crank = c.Crank == kSound ? Sound[i] : c.Crank == kKept ? Good : R();
+      for (const auto& [P, Q] : {std::pair{R().G, Crank.G}, {R().F, Crank.F},
                                  {R().E, Good.E}, {R().U, Good.U}, {R().B, Good.B},
                                  {R().T, Good.T}, {R().V, Good.V},
                                  {R().SlideCentre, Good.SlideCentre}}) {
         EXPECT_EQ(P.X, Q.X) << c.What;
         EXPECT_EQ(P.Y, Q.Y) << c.What;
       }
+      if (c.Crank == kSound) EXPECT_EQ(R().C.X, Sound[i].C.X) << c.What;
       EXPECT_EQ(C().ValveDisp, GoodDisp) << c.What;
       EXPECT_EQ(C().ValveDispRaw, GoodRaw) << c.What;
     }

@@ -154,29 +154,37 @@ TEST_F(Zor1Test, AFirstSolutionThatFailsLeavesDefinedJoints) {
 
 // Every other way the linkage fails to close keeps the whole last good solution; a sweep of
 // such a gear counts failed steps (its events are improper) and its arrays stay finite.
-TEST_F(Zor1Test, ALinkageThatCannotCloseKeepsTheLastGoodSolution) {
+TEST_F(Zor1Test, ALinkageThatCannotCloseKeepsTheCrankSideAndTheLastGoodValve) {
   struct Case {
     const char* What;
     void (*Spoil)(zor1::ModelBlock&);
     bool Limit;  // the clevis iteration reaches its pass limit (and reports it) at some step
+    bool Crank;  // the crank side is whole: C and G where the sound model puts them (else
+                 // where the spoilt one could place them, not compared)
     double Gear = 1;
   } Cases[] = {
-      {"PortWidth 0", [](zor1::ModelBlock& m) { m.Common.PortWidth = 0; }, true},
-      {"PortWidth negative", [](zor1::ModelBlock& m) { m.Common.PortWidth = -4; }, true},
-      {"PortWidth 1e-20", [](zor1::ModelBlock& m) { m.Common.PortWidth = 1e-20; }, true},
-      {"PortWidth NaN", [](zor1::ModelBlock& m) { m.Common.PortWidth = kNaN; }, true},
-      {"KR 60", [](zor1::ModelBlock& m) { m.KR = 60; }, true},
-      {"KL 80", [](zor1::ModelBlock& m) { m.KL = 80; }, true, 0.0},  // the choice of L flips at mid gear
-      {"GVy 100", [](zor1::ModelBlock& m) { m.GVy = 100; }, false},
-      {"W out of reach", [](zor1::ModelBlock& m) { m.WX = 500; }, false},
-      {"no slot line", [](zor1::ModelBlock& m) { m.ES = 0; m.BV = 0; }, false},
-      {"CG below half the stroke", [](zor1::ModelBlock& m) { m.CG = 10; }, false},
-      {"NaN lifting arm", [](zor1::ModelBlock& m) { m.KR = kNaN; }, false},
-      {"infinite angle", [](zor1::ModelBlock& m) { m.MidLiftArmAngle = INFINITY; }, false},
-      {"NaN adjustment", [](zor1::ModelBlock& m) { m.AdjustValvePosition = kNaN; }, false},
+      {"PortWidth 0", [](zor1::ModelBlock& m) { m.Common.PortWidth = 0; }, true, true},
+      {"PortWidth negative", [](zor1::ModelBlock& m) { m.Common.PortWidth = -4; }, true, true},
+      {"PortWidth 1e-20", [](zor1::ModelBlock& m) { m.Common.PortWidth = 1e-20; }, true, true},
+      {"PortWidth NaN", [](zor1::ModelBlock& m) { m.Common.PortWidth = kNaN; }, true, true},
+      {"KR 60", [](zor1::ModelBlock& m) { m.KR = 60; }, true, true},
+      // the choice of L flips at mid gear
+      {"KL 80", [](zor1::ModelBlock& m) { m.KL = 80; }, true, true, 0.0},
+      {"GVy 100", [](zor1::ModelBlock& m) { m.GVy = 100; }, false, true},
+      {"W out of reach", [](zor1::ModelBlock& m) { m.WX = 500; }, false, true},
+      {"no slot line", [](zor1::ModelBlock& m) { m.ES = 0; m.BV = 0; }, false, true},
+      {"CG below half the stroke", [](zor1::ModelBlock& m) { m.CG = 10; }, false, false},
+      {"NaN lifting arm", [](zor1::ModelBlock& m) { m.KR = kNaN; }, false, false},
+      {"infinite angle", [](zor1::ModelBlock& m) { m.MidLiftArmAngle = INFINITY; }, false, false},
+      {"NaN adjustment", [](zor1::ModelBlock& m) { m.AdjustValvePosition = kNaN; }, false, true},
   };
   for (const Case& c : Cases) {
     Start("");
+    std::vector<zor1::RunTime> Sound;
+    for (int Step = 0; Step < 36; ++Step) {
+      zor1::CalcGear(Step * kPi / 18, c.Gear);
+      Sound.push_back(R());
+    }
     zor1::CalcGear(0.5, c.Gear);
     ASSERT_FALSE(C().SolutionFailed);
     c.Spoil(M());
@@ -188,8 +196,10 @@ TEST_F(Zor1Test, ALinkageThatCannotCloseKeepsTheLastGoodSolution) {
       zor1::CalcGear(Step * kPi / 18, c.Gear);
       if (!C().SolutionFailed) continue;
       ++Failed;
-      EXPECT_EQ(R().C.X, Before.C.X) << c.What << " " << Step;
-      EXPECT_EQ(R().G.X, Before.G.X) << c.What;
+      if (c.Crank) {
+        EXPECT_EQ(R().C.X, Sound[Step].C.X) << c.What << " " << Step;
+        EXPECT_EQ(R().G.X, Sound[Step].G.X) << c.What << " " << Step;
+      }
       EXPECT_EQ(R().B.X, Before.B.X) << c.What;
       EXPECT_EQ(R().V.X, Before.V.X) << c.What;
       EXPECT_EQ(C().ValveDisp, BeforeDisp) << c.What;
@@ -212,6 +222,34 @@ TEST_F(Zor1Test, ALinkageThatCannotCloseKeepsTheLastGoodSolution) {
     EXPECT_GT(Ev.FailedSteps, 0) << c.What;
     for (int i = 0; i <= Count; ++i)
       ASSERT_TRUE(std::isfinite(P[i]) && std::isfinite(V[i])) << c.What << " step " << i;
+  }
+}
+
+TEST_F(Zor1Test, FailedStepsOfASweepListTheTruePistonTravel) {
+  // PortWidth 0: the valve clevis never settles, with its report; KL 1: the lifting link
+  // cannot reach the radius rod, without one. Both are flagged at every step.
+  struct Case {
+    const char* What;
+    void (*Spoil)(zor1::ModelBlock&);
+    bool Reported;
+  } Cases[] = {
+      {"PortWidth 0", [](zor1::ModelBlock& m) { m.Common.PortWidth = 0; }, true},
+      {"KL 1", [](zor1::ModelBlock& m) { m.KL = 1; }, false},
+  };
+  for (const Case& c : Cases) {
+    Start("");
+    shell::StepArray A{}, Sound{}, P{}, V{};
+    std::int16_t Count = 0;
+    shell::EventRecord Ev;
+    zor1::Model().CalcRevolution(A, Sound, V, Count, Ev);
+    ASSERT_EQ(Ev.FailedSteps, 0);
+    c.Spoil(M());
+    zor1::SetupGear();
+    zor1::Model().CalcRevolution(A, P, V, Count, Ev);
+    EXPECT_EQ(Ev.FailedSteps, Count + 1) << c.What;
+    EXPECT_TRUE(zor1::Model().LastSolutionFailed()) << c.What;
+    EXPECT_EQ(C().FailureReport.empty(), !c.Reported) << c.What;
+    for (int i = 0; i <= Count; ++i) EXPECT_NEAR(P[i], Sound[i], 1e-9) << c.What << " " << i;
   }
 }
 

@@ -122,12 +122,13 @@ TEST_F(Rux1Run, ALinkageThatCannotCloseMakesTheEventsImproper) {
   const std::vector<uint8_t> ind = Picture("ind");
   ASSERT_EQ(ind.size(), 640u * 350u);
   EXPECT_LT(CountIndex(ind, 2, 70, 60, 620, 300), 50);
-  // The motion display still draws the last good solution, the same at every crank angle.
+  // The motion display draws the crank at the new angle, the rest of the gear where the last
+  // good solution left it: one Right turns the picture.
   const std::vector<uint8_t> motion = Picture("motion"), turned = Picture("turned");
   ASSERT_EQ(motion.size(), 640u * 350u);
   ASSERT_EQ(turned.size(), 640u * 350u);
   EXPECT_GT(CountIndex(motion, 2, 0, 40, 639, 349), 300);
-  EXPECT_EQ(CountIndex(motion, 2, 0, 40, 639, 349), CountIndex(turned, 2, 0, 40, 639, 349));
+  EXPECT_NE(CountIndex(motion, 2, 0, 40, 639, 349), CountIndex(turned, 2, 0, 40, 639, 349));
 }
 
 TEST_F(Rux1Run, SavedFileSlotsAndAnOldFileWithoutTheReturnCrank) {

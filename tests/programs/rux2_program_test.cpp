@@ -148,6 +148,20 @@ TEST_F(Rux2Run, SingleGearIndicatorDiagramAndListings) {
   EXPECT_GT(CountIndex(valve, 1, 70, 60, 620, 300), 1000);
 }
 
+TEST_F(Rux2Run, ACrankTriangleThatCannotCloseMakesTheEventsImproper) {
+  // CE, the 12th cell of Edit Geometry, too long for the return crank and the crank.
+  std::vector<std::string> s = {"keys e", "keys g"};
+  s.insert(s.end(), 11, "key Down");
+  s.insert(s.end(), {"keys 10", "key Return", "key Esc", "key Esc", "dump open", "keys v",
+                     "keys s", "keys 1", "dump list", "key Esc", "keys q", "keys q", "keys q"});
+  const RunResult r = Run(Steps(s));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("open"), "The crank triangle A-C-E does not close")) << DumpText("open");
+  EXPECT_TRUE(Has(Dump("list"), " Summary Event Listing ")) << DumpText("list");
+  EXPECT_TRUE(Has(Dump("list"), "Valve events are improper.")) << DumpText("list");
+  EXPECT_FALSE(Has(Dump("list"), "Steam on ")) << DumpText("list");
+}
+
 TEST_F(Rux2Run, GearFamily) {
   const RunResult r = Run(Steps({"keys v", "keys f", "dump sheet", "key Esc", "dump estimate",
                                  "keys y", "dump menu", "keys l", "dump list", "key Esc",
