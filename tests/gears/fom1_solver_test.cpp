@@ -236,8 +236,8 @@ TEST_F(Fom1Test, EveryWayTheLinkageCannotCloseKeepsTheLastSolution) {
     fom1::CalcGear(c.Angle, 0);
     EXPECT_TRUE(C().SolutionFailed) << c.What;
     EXPECT_TRUE(fom1::Model().LastSolutionFailed()) << c.What;
-    if (c.Placed == kNothing) EXPECT_EQ(R().C.Y, Good.C.Y) << c.What;
-    if (c.Placed != kNothing) EXPECT_EQ(R().C.Y, Sound.C.Y) << c.What;
+    if (c.Placed == kNothing) { EXPECT_EQ(R().C.Y, Good.C.Y) << c.What; }
+    if (c.Placed != kNothing) { EXPECT_EQ(R().C.Y, Sound.C.Y) << c.What; }
     EXPECT_EQ(R().G.X, (c.Placed == kGudgeon ? Sound : Good).G.X) << c.What;
     EXPECT_EQ(R().V.X, Good.V.X) << c.What;
     EXPECT_EQ(C().ValveDisp, Disp) << c.What;

@@ -143,7 +143,7 @@ TEST_F(Nuc1Test, LinkageThatCannotCloseFailsAndKeepsTheLastGoodSolution) {
       EXPECT_EQ(Now.X, Then.X) << c.what;
       EXPECT_EQ(Now.Y, Then.Y) << c.what;
     }
-    if (c.crank) EXPECT_EQ(R().C.X, Sound.C.X) << c.what;
+    if (c.crank) { EXPECT_EQ(R().C.X, Sound.C.X) << c.what; }
     EXPECT_EQ(C().ValveDisp, GoodDisp) << c.what;
     EXPECT_EQ(C().ValveDispRaw, GoodRaw) << c.what;
     EXPECT_EQ(C().ValveDispLast, GoodDisp) << c.what;

@@ -265,7 +265,7 @@ TEST_F(Rux1Test, LinkageThatCannotCloseFailsAndKeepsTheLastGoodSolution) {
     if (Failed == 36) {
       // The crank side of the last angle where it could be placed, the rest as it was.
       EXPECT_EQ(R().G.X, (c.crank ? Sound : Good).G.X) << c.what;
-      if (c.crank) EXPECT_EQ(R().C.Y, Sound.C.Y) << c.what;
+      if (c.crank) { EXPECT_EQ(R().C.Y, Sound.C.Y) << c.what; }
       EXPECT_EQ(R().X.Y, Good.X.Y) << c.what;
       EXPECT_EQ(R().T.X, Good.T.X) << c.what;
       EXPECT_EQ(R().V.X, Good.V.X) << c.what;

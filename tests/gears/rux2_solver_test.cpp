@@ -237,8 +237,8 @@ TEST_F(Rux2Test, ImpossibleDimensionsFailAndKeepTheLastGoodSolution) {
       EXPECT_TRUE(C().SolutionFailed) << c.what << " " << a;
       EXPECT_TRUE(rux2::Model().LastSolutionFailed()) << c.what;
       // The crank side at this angle where it can be placed; the valve side as it was.
-      if (c.crank) EXPECT_EQ(R().G.X, Sound[i].G.X) << c.what << " " << a;
-      if (c.crank) EXPECT_EQ(R().C.Y, Sound[i].C.Y) << c.what << " " << a;
+      if (c.crank) { EXPECT_EQ(R().G.X, Sound[i].G.X) << c.what << " " << a; }
+      if (c.crank) { EXPECT_EQ(R().C.Y, Sound[i].C.Y) << c.what << " " << a; }
       EXPECT_EQ(R().V.X, Good.V.X) << c.what;
       EXPECT_EQ(R().T.X, Good.T.X) << c.what;
       EXPECT_EQ(C().ValveDisp, GoodDisp) << c.what;

@@ -179,7 +179,7 @@ TEST_F(Yat1Solver, ALinkageThatCannotCloseKeepsTheCrankSideAndTheLastGoodValveSi
         EXPECT_EQ(P.X, Q.X) << c.What;
         EXPECT_EQ(P.Y, Q.Y) << c.What;
       }
-      if (c.Crank == kSound) EXPECT_EQ(R().C.X, Sound[i].C.X) << c.What;
+      if (c.Crank == kSound) { EXPECT_EQ(R().C.X, Sound[i].C.X) << c.What; }
       EXPECT_EQ(C().ValveDisp, GoodDisp) << c.What;
       EXPECT_EQ(C().ValveDispRaw, GoodRaw) << c.What;
     }
