@@ -1,6 +1,7 @@
 // Choosing the backend from the environment (see select.h).
 #include "platform/backend/select.h"
 
+#include <errno.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,9 +21,10 @@ namespace backend {
 
 namespace {
 
+// The message names the program that was started (rux2, gearmenu, ...).
 [[noreturn]] void Fail(const std::string& what) {
   std::fflush(stdout);
-  std::fprintf(stderr, "valvegear: %s\n", what.c_str());
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what.c_str());
   std::exit(1);
 }
 
