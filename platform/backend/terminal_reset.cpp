@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace backend {
 namespace {
@@ -23,9 +24,21 @@ int g_fd = -1;
 termios g_modes;
 bool g_have_modes = false;
 
+// A capability's string as the terminal takes it: its delays ("$<2>", for curses to pad
+// with) left out.
 void Append(std::string& out, const char* capability) {
   const char* s = tigetstr(capability);
-  if (s != nullptr && s != reinterpret_cast<const char*>(-1)) out += s;
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return;
+  for (; *s; ++s) {
+    if (s[0] == '$' && s[1] == '<') {
+      const char* end = std::strchr(s, '>');
+      if (end) {
+        s = end;
+        continue;
+      }
+    }
+    out += *s;
+  }
 }
 
 // Async-signal-safe: write(2) and tcsetattr(3) only.
@@ -37,8 +50,6 @@ void ResetFromSignal() {
   }
   if (g_have_modes) tcsetattr(g_fd, TCSANOW, &g_modes);
 }
-
-}  // namespace
 
 std::string TerminalResetBytes() {
   std::string out;
@@ -55,6 +66,8 @@ std::string TerminalResetBytes() {
   Append(out, "rmcup");
   return out;
 }
+
+}  // namespace
 
 void ArmSignalReset(int fd, const termios* modes) {
   plat::SetSignalRestore(nullptr);

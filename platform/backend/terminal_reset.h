@@ -5,17 +5,12 @@
 
 #include <termios.h>
 
-#include <string>
-
 namespace backend {
 
-// The bytes that take a terminal out of the program's state: attributes and colours back,
-// mouse reports off, the keypad back, the cursor shown, the alternate screen left. Built from
-// the current terminal's description (curses must be set up), in the order endwin sends them.
-std::string TerminalResetBytes();
-
-// From now on a crash or kill signal writes TerminalResetBytes() to `fd` and, when `modes` is
-// given, sets those terminal modes on it again (they are copied).
+// From now on a crash or kill signal writes to `fd` the bytes that take the terminal out of
+// the program's state (attributes and colours back, mouse reports off, the keypad back, the
+// cursor shown, the alternate screen left; from the current terminal's description, so curses
+// must be set up) and, when `modes` is given, sets those terminal modes on it again.
 void ArmSignalReset(int fd, const termios* modes);
 // Taken away again (the terminal was put back in the ordinary way).
 void DisarmSignalReset();

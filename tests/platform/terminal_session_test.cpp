@@ -119,11 +119,11 @@ class TerminalSession : public ::testing::Test {
   }
   // A script that runs `command` on the terminal display and then notes how it ended, the
   // terminal modes it left (stty -g, to compare with those before), and writes two lines.
-  std::string Script(const std::string& command) {
+  std::string Script(const std::string& command, const std::string& term = "tmux-256color") {
     const std::string path = tmp_.dir() + "/run.sh";
     testsupport::WriteFile(
         path, "cd " + tmp_.dir() + "\nstty -g > before\n"
-              "export TERM=tmux-256color VALVEGEAR_DISPLAY=terminal LC_ALL=C.UTF-8 "
+              "export TERM=" + term + " VALVEGEAR_DISPLAY=terminal LC_ALL=C.UTF-8 "
               "ASAN_OPTIONS=detect_leaks=0\nunset DISPLAY WAYLAND_DISPLAY\n" +
               command + "\necho ended=$?\nstty -g > after\nprintf 'one\\ntwo\\n'\nsleep 60\n");
     return path;
@@ -185,15 +185,22 @@ TEST_F(TerminalSession, ASmallerTerminalIsRefusedInTheProgramsName) {
 
 // A crash or a kill signal: the terminal is put back (the shell's screen, the cursor shown,
 // the mouse and keypad modes off, the shell's terminal modes, so lines start at the left) and
-// the process ends by the signal.
+// the process ends by the signal. On a terminal whose descriptions carry delays (vt100) those
+// are not written out as text.
 TEST_F(TerminalSession, ACrashOrKillSignalPutsTheTerminalBack) {
   if (access((kBin + "rux2").c_str(), X_OK) != 0) GTEST_SKIP() << "rux2 is not built";
-  for (const int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(testing::Message() << "signal " << sig);
-    Session s(tmux_, Script(kBin + "rux2"), 80, 25);
+  const struct { int sig; const char* term; } cases[] = {
+      {SIGSEGV, "tmux-256color"}, {SIGABRT, "tmux-256color"}, {SIGBUS, "tmux-256color"},
+      {SIGFPE, "tmux-256color"},  {SIGILL, "tmux-256color"},  {SIGTERM, "tmux-256color"},
+      {SIGHUP, "tmux-256color"},  {SIGSEGV, "vt100"},
+  };
+  for (const auto& [sig, term] : cases) {
+    SCOPED_TRACE(testing::Message() << "signal " << sig << " on " << term);
+    Session s(tmux_, Script(kBin + "rux2", term), 80, 25);
     const std::vector<std::string> menu = s.WaitFor("Main menu");
     ASSERT_TRUE(Has(menu, 0, "Main menu")) << Joined(menu);
-    EXPECT_NE(s.Modes().find("alternate=1"), std::string::npos) << s.Modes();
+    if (std::string(term) != "vt100")  // which has no alternate screen
+      EXPECT_NE(s.Modes().find("alternate=1"), std::string::npos) << s.Modes();
     const int pid = DescendantRunning(s.PanePid(), kBin + "rux2");
     ASSERT_GT(pid, 0);
     kill(pid, sig);
@@ -202,6 +209,7 @@ TEST_F(TerminalSession, ACrashOrKillSignalPutsTheTerminalBack) {
     EXPECT_NE(text.find("ended=" + std::to_string(128 + sig)), std::string::npos) << text;
     EXPECT_NE(text.find("\none\ntwo\n"), std::string::npos) << text;  // no staircase
     EXPECT_EQ(text.find("Main menu"), std::string::npos) << text;
+    EXPECT_EQ(s.Pane(true).find("$<"), std::string::npos) << s.Pane(true);
     EXPECT_EQ(s.Modes(), "alternate=0 cursor=1 mouse=0000 keypad=00\n");
     EXPECT_EQ(testsupport::ReadFile(tmp_.dir() + "/after"), testsupport::ReadFile(tmp_.dir() + "/before"));
     fs::remove(tmp_.dir() + "/after");
