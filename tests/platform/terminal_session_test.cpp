@@ -151,6 +151,7 @@ TEST_F(TerminalSession, An80x24TerminalShowsTheRowsThatHoldSomething) {
   ASSERT_TRUE(Has(pane, 0, "Main menu")) << Joined(pane);
   EXPECT_TRUE(Has(pane, 1, "Edit    Valve events")) << Joined(pane);
   EXPECT_TRUE(Has(pane, 23, "\xE2\x95\x9A")) << Joined(pane);  // the main window's bottom corner
+  SleepMs(1000);  // a menu drops the keys typed while it opens
   s.Keys("e");
   s.WaitFor("Edit menu");
   SleepMs(1000);
@@ -223,14 +224,14 @@ TEST_F(TerminalSession, TheCommandsLineAboutACrashIsLeftReadable) {
     if (access((kBin + p).c_str(), X_OK) != 0) GTEST_SKIP() << p << " is not built";
   Session s(tmux_, Script(kBin + "valvegear"), 80, 24);
   EXPECT_FALSE(s.WaitFor("Select A..K or Q").empty());
-  SleepMs(500);
+  SleepMs(1000);
   s.Keys("b");
   s.WaitFor("Main menu");
   const int pid = DescendantRunning(s.PanePid(), kBin + "rux2");
   ASSERT_GT(pid, 0);
   kill(pid, SIGSEGV);
   s.WaitFor("Select A..K or Q");
-  SleepMs(500);
+  SleepMs(1000);
   s.Keys("q");
   const std::string text = Joined(s.WaitFor("two"));
   EXPECT_NE(text.find("rux2 ended with status 139.\nended=0\n"), std::string::npos) << text;
