@@ -38,6 +38,13 @@ class Backend {
   virtual void Shutdown() = 0;
 };
 
+// What puts the user's terminal back when the program cannot end in the ordinary way (a crash,
+// or a kill signal the program does not come to a safe point for): `restore` may make only
+// async-signal-safe calls. While one is set, SIGSEGV, SIGABRT, SIGBUS, SIGFPE and SIGILL run it
+// and then end the process by the signal's default action; nullptr takes it away again (the
+// backend's Shutdown does, once the terminal is put back in the ordinary way).
+void SetSignalRestore(void (*restore)());
+
 // Install the backend the program runs on (replacing any earlier one, which is shut down).
 void InstallBackend(std::unique_ptr<Backend> backend);
 Backend* CurrentBackend();

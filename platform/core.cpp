@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iterator>
 
 #include "platform/private/core.h"
 
@@ -34,11 +35,24 @@ volatile sig_atomic_t g_pending_signal = 0;
 // 0 nothing yet, 1 a signal is waiting for a safe point, 2 the chain runs from the handler.
 volatile sig_atomic_t g_signal_phase = 0;
 
-[[noreturn]] void EndBySignal(int sig) {
-  RunExitChain();
-  std::fflush(stdout);
-  std::fflush(stderr);
-  // End the way a signal ends a process, so the caller sees which one it was.
+// The backend's way of putting the terminal back from a signal handler (SetSignalRestore),
+// and whether it has run.
+std::atomic<void (*)()> g_restore{nullptr};
+volatile sig_atomic_t g_restored = 0;
+
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+struct sigaction g_crash_before[std::size(kCrashSignals)];
+bool g_crash_handlers = false;
+
+void RestoreFromHandler() {
+  if (g_restored) return;
+  g_restored = 1;
+  if (void (*restore)() = g_restore.load()) restore();
+}
+
+// Ends the process by the signal's default action, so the caller sees which one it was
+// (async-signal-safe).
+[[noreturn]] void DieBySignal(int sig) {
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
   sa.sa_handler = SIG_DFL;
@@ -52,10 +66,25 @@ volatile sig_atomic_t g_signal_phase = 0;
   _exit(128 + sig);
 }
 
+// A crash: nothing of the program's state can be trusted, so no exit handler runs; only the
+// terminal is put back.
+void OnCrash(int sig) {
+  RestoreFromHandler();
+  DieBySignal(sig);
+}
+
+[[noreturn]] void EndBySignal(int sig) {
+  RunExitChain();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  DieBySignal(sig);
+}
+
 // A signal first only marks itself: the program polls input and pauses all the time, and
 // those are the safe points where the chain runs in the ordinary way. Should the program not
 // reach one within a second (or the signal come again), the chain runs from the handler
-// itself; should even that not finish within two seconds, the process ends at once.
+// itself; should even that not finish within two seconds (or the signal come a third time),
+// the terminal is put back from the handler and the process ends by the signal at once.
 void OnSignal(int sig) {
   if (sig == SIGALRM) {
     if (g_signal_phase == 1) {
@@ -63,7 +92,10 @@ void OnSignal(int sig) {
       alarm(2);
       EndBySignal(g_pending_signal);
     }
-    if (g_signal_phase == 2) _exit(128 + g_pending_signal);
+    if (g_signal_phase == 2) {
+      RestoreFromHandler();
+      DieBySignal(g_pending_signal);
+    }
     return;
   }
   if (g_signal_phase == 0) {
@@ -77,7 +109,8 @@ void OnSignal(int sig) {
     alarm(2);
     EndBySignal(g_pending_signal);
   }
-  _exit(128 + g_pending_signal);
+  RestoreFromHandler();
+  DieBySignal(g_pending_signal);
 }
 
 void OnTerminate() {
@@ -167,6 +200,25 @@ void LeftGraphics() {
 }
 
 }  // namespace detail
+
+void SetSignalRestore(void (*restore)()) {
+  detail::g_restore.store(restore);
+  detail::g_restored = 0;
+  const bool want = restore != nullptr;
+  if (want == detail::g_crash_handlers) return;
+  detail::g_crash_handlers = want;
+  for (std::size_t i = 0; i < std::size(detail::kCrashSignals); ++i) {
+    if (want) {
+      struct sigaction sa;
+      std::memset(&sa, 0, sizeof sa);
+      sa.sa_handler = detail::OnCrash;
+      sigfillset(&sa.sa_mask);  // nothing else runs while the terminal is put back
+      sigaction(detail::kCrashSignals[i], &sa, &detail::g_crash_before[i]);
+    } else {
+      sigaction(detail::kCrashSignals[i], &detail::g_crash_before[i], nullptr);
+    }
+  }
+}
 
 void InstallBackend(std::unique_ptr<Backend> backend) {
   detail::CoreState& s = detail::Core();

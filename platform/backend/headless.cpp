@@ -26,6 +26,8 @@
 
 #include <sys/stat.h>
 
+#include <errno.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -461,8 +463,8 @@ std::unique_ptr<plat::Backend> MakeHeadless(const std::string& script_text,
 std::unique_ptr<plat::Backend> MakeHeadlessFromEnvironment() {
   const char* path = std::getenv("VALVEGEAR_SCRIPT");
   if (!path || !*path) {
-    std::fputs("valvegear: VALVEGEAR_DISPLAY=headless, but no VALVEGEAR_SCRIPT given "
-               "(a file of input events, see the README)\n", stderr);
+    std::fprintf(stderr, "%s: VALVEGEAR_DISPLAY=headless, but no VALVEGEAR_SCRIPT given "
+                 "(a file of input events, see the README)\n", program_invocation_short_name);
     plat::Halt(plat::CurrentFailureStatuses().script);
   }
   const std::string source = std::string("VALVEGEAR_SCRIPT ") + path;

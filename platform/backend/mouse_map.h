@@ -60,16 +60,18 @@ inline void WindowToDriver(int px, int py, const Viewport& v, bool graphics, int
 }
 
 // A terminal cell (0-based column and row) to driver coordinates. In text mode the 80x25
-// screen sits at the top left of the terminal; in graphics mode the picture fills `cols` x
-// `rows` cells and the pointer is at the middle of the cell.
-inline void CellToDriver(int col, int row, int cols, int rows, bool graphics, int& x, int& y) {
+// screen sits at the top left of the terminal, its row `top_row` (0-based) on the top line
+// (text_rows.h); in graphics mode the picture fills `cols` x `rows` cells and the pointer is
+// at the middle of the cell.
+inline void CellToDriver(int col, int row, int cols, int rows, bool graphics, int& x, int& y,
+                         int top_row = 0) {
   if (graphics) {
     const int64_t c = std::max(cols, 1), r = std::max(rows, 1);
     x = int(std::clamp<int64_t>((2 * int64_t(col) + 1) * 640 / (2 * c), 0, 639));
     y = int(std::clamp<int64_t>((2 * int64_t(row) + 1) * 350 / (2 * r), 0, 349));
   } else {
     x = std::clamp(col, 0, 79) * 8;
-    y = std::clamp(row, 0, 24) * 8;
+    y = std::clamp(row + top_row, 0, 24) * 8;
   }
 }
 

@@ -1,6 +1,7 @@
 // Choosing the backend from the environment (see select.h).
 #include "platform/backend/select.h"
 
+#include <errno.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,9 +22,11 @@ namespace backend {
 
 namespace {
 
+// The message names the program that was started (rux2, gearmenu, ...).
 [[noreturn]] void Fail(const std::string& what) {
   std::fflush(stdout);
-  std::fprintf(stderr, "valvegear: %s\n", what.c_str());
+  std::fprintf(stderr, "%s: %s
+", program_invocation_short_name, what.c_str());
   std::exit(plat::CurrentFailureStatuses().no_display);
 }
 

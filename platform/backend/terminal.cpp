@@ -25,6 +25,8 @@
 #include "platform/backend/idle_wait.h"
 #include "platform/backend/keymap_curses.h"
 #include "platform/backend/terminal_colours.h"
+#include "platform/backend/terminal_reset.h"
+#include "platform/backend/text_rows.h"
 #include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
 #include "platform/graphics_device.h"
@@ -122,6 +124,7 @@ class TerminalBackend : public plat::Backend {
   int idle_polls_ = 0;
   MouseFeeder mouse_;
   int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;
+  int top_row_ = 0;  // the text screen's row on the terminal's top line (text_rows.h)
 };
 
 bool TerminalBackend::Open(std::string& error) {
@@ -136,6 +139,8 @@ bool TerminalBackend::Open(std::string& error) {
     error = "TERM is not set";
     return false;
   }
+  termios shell_modes;  // as the shell left them, for putting back from a signal handler
+  const bool have_modes = tcgetattr(STDOUT_FILENO, &shell_modes) == 0;
   screen_ = newterm(nullptr, stdout, stdin);
   if (!screen_) {
     error = std::string("the terminal type \"") + term + "\" is not known";
@@ -145,14 +150,14 @@ bool TerminalBackend::Open(std::string& error) {
   open_ = true;
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
-  if (rows < plat::kTextRows || cols < plat::kTextCols) {
+  if (rows < kMinTextLines || cols < plat::kTextCols) {
     Shutdown();
     error = "the terminal is " + std::to_string(cols) + "x" + std::to_string(rows) +
-            " characters; at least 80x25 are needed (make the window taller or wider; many "
-            "terminals start at 80x24: start one with 25 rows, as \"xterm -geometry 80x25\", "
-            "or run the program in a window)";
+            " characters; at least 80x24 are needed (make the window taller or wider, or run "
+            "the program in a window)";
     return false;
   }
+  ArmSignalReset(STDOUT_FILENO, have_modes ? &shell_modes : nullptr);
   cbreak();
   noecho();
   nonl();
@@ -237,16 +242,21 @@ void TerminalBackend::DrawText() {
   }
   const auto& wide = Cp437Wide();
   const bool pointer = plat::MousePointerShown();
-  for (int row = 0; row < plat::kTextRows; ++row)
+  int cursor_col = 0, cursor_row = 0;
+  const bool cursor = plat::CursorVisible(cursor_col, cursor_row);
+  const int lines = std::min(getmaxy(stdscr), plat::kTextRows);
+  top_row_ = FirstTextRowShown(v, lines, cursor ? cursor_row : 0);
+  for (int line = 0; line < lines; ++line)
     for (int col = 0; col < plat::kTextCols; ++col) {
+      const int row = line + top_row_;
       const uint8_t ch = v[(row * plat::kTextCols + col) * 2];
       uint8_t attr = v[(row * plat::kTextCols + col) * 2 + 1];
       if (pointer && col == mouse_x_ / 8 && row == mouse_y_ / 8) attr ^= 0x77;
-      PutCell(row, col, wide[ch], attr & 15, (attr >> 4) & 7, (attr & 0x80) ? A_BLINK : A_NORMAL);
+      PutCell(line, col, wide[ch], attr & 15, (attr >> 4) & 7, (attr & 0x80) ? A_BLINK : A_NORMAL);
     }
-  int col = 0, row = 0;
-  if (plat::CursorVisible(col, row) && col >= 1 && row >= 1) {
-    move(row - 1, col - 1);
+  const int cursor_line = cursor_row - 1 - top_row_;
+  if (cursor && cursor_col >= 1 && cursor_line >= 0 && cursor_line < lines) {
+    move(cursor_line, cursor_col - 1);
     curs_set(1);
   } else {
     curs_set(0);
@@ -350,7 +360,7 @@ void TerminalBackend::Snapshot(std::vector<uint8_t>& out) {
 
 bool TerminalBackend::TooSmall(int& rows, int& cols) const {
   getmaxyx(stdscr, rows, cols);
-  return rows < plat::kTextRows || cols < plat::kTextCols;
+  return rows < kMinTextLines || cols < plat::kTextCols;
 }
 
 void TerminalBackend::Draw() {
@@ -361,7 +371,7 @@ void TerminalBackend::Draw() {
   if (!gfx::InGraphics() && TooSmall(rows, cols)) {
     // the text screen would be cut: one line saying so instead, until the terminal grows
     const std::string notice = "The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) +
-                               ": make it at least 80x25 to see the screen.";
+                               ": make it at least 80x24 to see the screen.";
     erase();
     attrset(A_REVERSE);
     mvaddnstr(0, 0, notice.c_str(), std::max(cols, 1));
@@ -403,7 +413,7 @@ void TerminalBackend::HandleMouse() {
   if (getmouse(&ev) != OK) return;
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
-  CellToDriver(ev.x, ev.y, cols, rows, gfx::InGraphics(), mouse_x_, mouse_y_);
+  CellToDriver(ev.x, ev.y, cols, rows, gfx::InGraphics(), mouse_x_, mouse_y_, top_row_);
   struct Button { mmask_t pressed, released, clicked; int bit; };
   static constexpr Button kButtons[] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, 1},
                                         {BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, 2},
@@ -515,6 +525,7 @@ void TerminalBackend::Shutdown() {
     mousemask(0, nullptr);
     curs_set(1);
     endwin();
+    DisarmSignalReset();
     delscreen(screen_);
     screen_ = nullptr;
     open_ = false;

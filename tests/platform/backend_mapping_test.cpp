@@ -9,6 +9,7 @@
 #include "platform/backend/idle_wait.h"
 #include "platform/backend/mouse_map.h"
 #include "platform/backend/terminal_colours.h"
+#include "platform/backend/text_rows.h"
 
 namespace {
 
@@ -113,15 +114,18 @@ TEST(BackendMouse, WindowPixelsToDriverCoordinatesInBothModes) {
 }
 
 TEST(BackendMouse, TerminalCellsToDriverCoordinatesInBothModes) {
-  struct Case { int col, row, cols, rows; bool graphics; int x, y; };
+  struct Case { int col, row, cols, rows; bool graphics; int x, y; int top_row = 0; };
   const Case cases[] = {
       {0, 0, 80, 25, false, 0, 0},      {79, 24, 80, 25, false, 632, 192}, {10, 3, 120, 40, false, 80, 24},
       {100, 30, 120, 40, false, 632, 192}, {0, 0, 80, 25, true, 4, 7},    {79, 24, 80, 25, true, 636, 343},
       {50, 15, 100, 30, true, 323, 180}, {500, 500, 100, 30, true, 639, 349},
+      // 24 lines showing rows 2 to 25: the top line is row 2, the bottom one row 25
+      {0, 0, 80, 24, false, 0, 8, 1},   {79, 23, 80, 24, false, 632, 192, 1}, {5, 23, 80, 24, false, 40, 184, 0},
+      {40, 12, 80, 24, true, 324, 182, 1},  // a picture fills the terminal whatever the text showed
   };
   for (const Case& c : cases) {
     int x = -1, y = -1;
-    backend::CellToDriver(c.col, c.row, c.cols, c.rows, c.graphics, x, y);
+    backend::CellToDriver(c.col, c.row, c.cols, c.rows, c.graphics, x, y, c.top_row);
     EXPECT_EQ(x, c.x) << c.col << "," << c.row;
     EXPECT_EQ(y, c.y) << c.col << "," << c.row;
   }
@@ -164,6 +168,44 @@ TEST(IdleWait, AQuietProgramSleepsLongerButNeverPastFiftyMilliseconds) {
   EXPECT_EQ(backend::BlockingWaitMs(10), 8);
   EXPECT_EQ(backend::BlockingWaitMs(1500), 40);
   EXPECT_LT(backend::kQuietWaitMs, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// Which rows a 24-line terminal shows: row 25 counts as empty with blanks of any colour and
+// window shadow over anything, and as holding something with any other character or the
+// text cursor on it; 25 lines or more show everything from row 1.
+TEST(TerminalRows, A24LineTerminalShowsRows2To25OnlyWhileRow25HoldsSomething) {
+  struct Case { const char* what; int lines; int col; uint8_t ch, attr; int cursor_row; int top; };
+  const Case cases[] = {
+      {"empty", 24, 0, ' ', 0x07, 0, 0},
+      {"blank on blue", 24, 40, ' ', 0x1F, 0, 0},
+      {"NUL", 24, 3, 0, 0x70, 0, 0},
+      {"255", 24, 3, 255, 0x07, 0, 0},
+      {"shadow over a frame", 24, 2, 0xCD, 0x08, 0, 0},
+      {"a frame corner", 24, 79, 0xBC, 0x1F, 0, 1},
+      {"a letter", 24, 0, 'K', 0x07, 0, 1},
+      {"the cursor", 24, 0, ' ', 0x07, 25, 1},
+      {"the cursor higher up", 24, 0, ' ', 0x07, 24, 0},
+      {"25 lines", 25, 0, 'K', 0x07, 25, 0},
+      {"40 lines", 40, 79, 0xBC, 0x1F, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> video(plat::kTextBytes);
+    for (int i = 0; i < plat::kTextBytes; i += 2) {
+      video[i] = 'x';  // rows 1 to 24 full: only row 25 decides
+      video[i + 1] = 0x1E;
+    }
+    for (int col = 0; col < plat::kTextCols; ++col) {
+      video[(24 * plat::kTextCols + col) * 2] = ' ';
+      video[(24 * plat::kTextCols + col) * 2 + 1] = 0x07;
+    }
+    video[(24 * plat::kTextCols + c.col) * 2] = c.ch;
+    video[(24 * plat::kTextCols + c.col) * 2 + 1] = c.attr;
+    EXPECT_EQ(backend::FirstTextRowShown(video.data(), c.lines, c.cursor_row), c.top) << c.what;
+  }
 }
 
 }  // namespace

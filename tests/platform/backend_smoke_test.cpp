@@ -365,11 +365,12 @@ bool ReadUntil(int fd, std::string& out, int ms, const std::string& seen) {
   return out.find(seen) != std::string::npos;
 }
 
-TEST(BackendSmoke, ATerminalSmallerThan80x25IsAClearError) {
+TEST(BackendSmoke, ATerminalSmallerThan80x24IsAClearError) {
   ASSERT_TRUE(IsExecutable(kDemo)) << kDemo;
   const struct { int rows, cols; const char* says; } cases[] = {
-      {24, 80, "the terminal is 80x24 characters; at least 80x25 are needed (make the window taller"},
-      {30, 79, "the terminal is 79x30 characters; at least 80x25 are needed"},
+      {23, 80, "tprog_demo: VALVEGEAR_DISPLAY=terminal: cannot use the terminal: the terminal is "
+               "80x23 characters; at least 80x24 are needed (make the window taller"},
+      {30, 79, "the terminal is 79x30 characters; at least 80x24 are needed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);
@@ -470,9 +471,9 @@ TEST(BackendSmoke, Rux2InTheTerminalUnderTmux) {
     EXPECT_NE(menu.find("Main menu"), std::string::npos) << menu;
     EXPECT_NE(menu.find("48;5;19m"), std::string::npos) << menu;  // 0000AA -> 0000AF, not the terminal's blue
     EXPECT_EQ(menu.find("Press \"G\""), std::string::npos);
-    // shrunk below 80x25: a notice; grown again: the screen
+    // shrunk below 80x24: a notice; grown again: the screen
     t.Run("resize-window -t s -x 80 -y 20");
-    EXPECT_NE(t.WaitFor("at least 80x25", 5000).find("The terminal is 80x20: make it at least 80x25"),
+    EXPECT_NE(t.WaitFor("at least 80x24", 5000).find("The terminal is 80x20: make it at least 80x24"),
               std::string::npos);
     t.Run("resize-window -t s -x 80 -y 25");
     EXPECT_NE(t.WaitFor("Main menu", 5000).find("Main menu"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@ class NotingBackend final : public plat::Backend {
 
 struct Outcome {
   int status = -1;  // exit status, or 128 + signal
+  bool by_signal = false;
   std::string notes;
 };
 
@@ -67,6 +69,7 @@ Outcome InChild(const std::function<void()>& body, int signal_after_ready = 0) {
   int st = 0;
   ::waitpid(pid, &st, 0);
   o.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  o.by_signal = WIFSIGNALED(st);
   return o;
 }
 
@@ -116,6 +119,51 @@ TEST(ExitChain, SignalsRunTheChainAndEndTheProcessByTheSignal) {
         c.sig);
     EXPECT_EQ(o.status, 128 + c.sig);
     EXPECT_EQ(o.notes, "RhS");
+  }
+}
+
+void NoteRestore() { Note("T"); }
+
+// The backend's restore for a signal handler: a crash runs it (and no exit handler) and ends
+// by the signal; a kill signal whose exit chain hangs runs it once the chain has had its time.
+// Taken away again, a crash runs nothing.
+TEST(ExitChain, ACrashOrAHangingChainPutsTheTerminalBackFromTheHandler) {
+  struct Case {
+    const char* what;
+    int sig;         // sent by the parent once the child is ready; 0: the child aborts
+    bool hang;       // the exit handler never returns
+    bool taken_away; // the restore is set and taken away again
+    const char* notes;
+    int status;
+  } cases[] = {
+      {"segv", SIGSEGV, false, false, "RT", 128 + SIGSEGV},
+      {"bus", SIGBUS, false, false, "RT", 128 + SIGBUS},
+      {"fpe", SIGFPE, false, false, "RT", 128 + SIGFPE},
+      {"abort", 0, false, false, "RT", 128 + SIGABRT},
+      {"term, chain hangs", SIGTERM, true, false, "RhT", 128 + SIGTERM},
+      {"ill, taken away", SIGILL, false, true, "R", 128 + SIGILL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Case k = c;
+    const Outcome o = InChild(
+        [k] {
+          plat::AddExitHandler([k] {
+            Note("h");
+            for (int pass = 0; k.hang && pass < 20000; ++pass) ::usleep(1000);
+          });
+          plat::SetSignalRestore(NoteRestore);
+          if (k.taken_away) plat::SetSignalRestore(nullptr);
+          Note("R");
+          if (k.sig == 0) std::abort();
+          for (int pass = 0; pass < 20000; ++pass) ::usleep(1000);  // busy: no safe point
+          Note("timeout");
+          ::_exit(98);
+        },
+        c.sig);
+    EXPECT_EQ(o.notes, c.notes);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_TRUE(o.by_signal);
   }
 }
 

@@ -1,0 +1,240 @@
+// The terminal display as a person meets it, in a tmux session of our own (its own server
+// socket, ended at the end): the programs in an 80x24 terminal, and a program that crashes or
+// is killed leaving the terminal as the shell had it. Skipped where tmux is not installed.
+#include <signal.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/platform/support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const std::string kBin = std::string(VALVEGEAR_BUILD_DIR) + "/bin/";
+
+void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string FindTmux() {
+  for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
+    if (access((std::string(dir) + "tmux").c_str(), X_OK) == 0) return std::string(dir) + "tmux";
+  return "";
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// A session running `script` (a shell script) in a pane of the size given.
+class Session {
+ public:
+  Session(const std::string& tmux, const std::string& script, int cols, int rows)
+      : tmux_(tmux), socket_("vgterm" + std::to_string(getpid())) {
+    Run("new-session -d -s s -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " 'sh " +
+        script + "'");
+  }
+  ~Session() { Run("kill-server"); }
+
+  std::string Run(const std::string& args) const {
+    std::string out;
+    const std::string cmd = tmux_ + " -L " + socket_ + " " + args + " 2>/dev/null";
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+      char buf[4096];
+      for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+      pclose(p);
+    }
+    return out;
+  }
+  std::string Pane(bool joined = false) const {
+    return Run(std::string("capture-pane -p") + (joined ? " -J" : "") + " -t s");
+  }
+  // The pane's lines once `seen` shows in them, or after `ms`.
+  std::vector<std::string> WaitFor(const std::string& seen, int ms = 15000) const {
+    std::string pane;
+    const auto end = Clock::now() + std::chrono::milliseconds(ms);
+    while ((pane = Pane()).find(seen) == std::string::npos && Clock::now() < end) SleepMs(100);
+    return SplitLines(pane);
+  }
+  void Keys(const std::string& keys) const { Run("send-keys -t s " + keys); }
+  // The terminal's own state: the alternate screen, the cursor, the mouse and keypad modes.
+  std::string Modes() const {
+    return Run("display -p -t s 'alternate=#{alternate_on} cursor=#{cursor_flag} "
+               "mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag} "
+               "keypad=#{keypad_cursor_flag}#{keypad_flag}'");
+  }
+  int PanePid() const { return std::atoi(Run("display -p -t s '#{pane_pid}'").c_str()); }
+
+ private:
+  std::string tmux_, socket_;
+};
+
+int ParentOf(int pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream rest(stat.substr(close + 2));
+  char state = 0;
+  int ppid = 0;
+  rest >> state >> ppid;
+  return ppid;
+}
+
+// The process running `program` below `root` (other tests may run the same program at once).
+int DescendantRunning(int root, const std::string& program) {
+  const fs::path want = fs::canonical(program);
+  for (int pass = 0; pass < 100; ++pass, SleepMs(100)) {
+    for (const auto& e : fs::directory_iterator("/proc")) {
+      const std::string name = e.path().filename();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::error_code ec;
+      if (fs::read_symlink(e.path() / "exe", ec) != want || ec) continue;
+      const int pid = std::stoi(name);
+      for (int p = ParentOf(pid), hops = 0; p > 1 && hops < 20; p = ParentOf(p), ++hops)
+        if (p == root) return pid;
+    }
+  }
+  return 0;
+}
+
+class TerminalSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tmux_ = FindTmux();
+    if (tmux_.empty()) GTEST_SKIP() << "no tmux";
+  }
+  // A script that runs `command` on the terminal display and then notes how it ended, the
+  // terminal modes it left (stty -g, to compare with those before), and writes two lines.
+  std::string Script(const std::string& command, const std::string& term = "tmux-256color") {
+    const std::string path = tmp_.dir() + "/run.sh";
+    testsupport::WriteFile(
+        path, "cd " + tmp_.dir() + "\nstty -g > before\n"
+              "export TERM=" + term + " VALVEGEAR_DISPLAY=terminal LC_ALL=C.UTF-8 "
+              "ASAN_OPTIONS=detect_leaks=0\nunset DISPLAY WAYLAND_DISPLAY\n" +
+              command + "\necho ended=$?\nstty -g > after\nprintf 'one\\ntwo\\n'\nsleep 60\n");
+    return path;
+  }
+  std::string tmux_;
+  testsupport::TempCwd tmp_;
+};
+
+bool Has(const std::vector<std::string>& lines, std::size_t i, const std::string& text) {
+  return i < lines.size() && lines[i].find(text) != std::string::npos;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\n";
+  return s;
+}
+
+// In 24 lines the screen shows rows 1 to 24, and rows 2 to 25 while row 25 holds something
+// (zor1's Edit Geometry sheet reaches it), then rows 1 to 24 again once it is empty.
+TEST_F(TerminalSession, An80x24TerminalShowsTheRowsThatHoldSomething) {
+  if (access((kBin + "zor1").c_str(), X_OK) != 0) GTEST_SKIP() << "zor1 is not built";
+  Session s(tmux_, Script(kBin + "zor1"), 80, 24);
+  std::vector<std::string> pane = s.WaitFor("Main menu");
+  ASSERT_TRUE(Has(pane, 0, "Main menu")) << Joined(pane);
+  EXPECT_TRUE(Has(pane, 1, "Edit    Valve events")) << Joined(pane);
+  EXPECT_TRUE(Has(pane, 23, "\xE2\x95\x9A")) << Joined(pane);  // the main window's bottom corner
+  SleepMs(1000);  // a menu drops the keys typed while it opens
+  s.Keys("e");
+  s.WaitFor("Edit menu");
+  SleepMs(1000);
+  s.Keys("g");
+  pane = s.WaitFor("Hit ESC or RtMouse to exit");
+  EXPECT_TRUE(Has(pane, 0, "Edit    Valve events")) << Joined(pane);
+  EXPECT_TRUE(Has(pane, 3, "Edit Geometry")) << Joined(pane);
+  EXPECT_TRUE(Has(pane, 23, "Hit ESC or RtMouse to exit...")) << Joined(pane);
+  SleepMs(1000);
+  s.Keys("Escape");
+  const auto end = Clock::now() + std::chrono::seconds(10);
+  do {
+    SleepMs(200);
+    pane = SplitLines(s.Pane());
+  } while (!Has(pane, 0, "Main menu") && Clock::now() < end);
+  EXPECT_TRUE(Has(pane, 0, "Main menu")) << Joined(pane);
+  EXPECT_TRUE(Has(pane, 2, "Edit menu")) << Joined(pane);
+}
+
+// Smaller than 80x24 the terminal cannot be used, and the message names the program started.
+TEST_F(TerminalSession, ASmallerTerminalIsRefusedInTheProgramsName) {
+  if (access((kBin + "rux2").c_str(), X_OK) != 0) GTEST_SKIP() << "rux2 is not built";
+  Session s(tmux_, Script("unset VALVEGEAR_DISPLAY; " + kBin + "rux2"), 80, 23);
+  s.WaitFor("ended=");
+  const std::vector<std::string> pane = SplitLines(s.Pane(true));
+  EXPECT_NE(Joined(pane).find("rux2: cannot use the terminal: the terminal is 80x23 characters; "
+                              "at least 80x24 are needed"),
+            std::string::npos)
+      << Joined(pane);
+  EXPECT_NE(Joined(pane).find("ended=1"), std::string::npos) << Joined(pane);
+}
+
+// A crash or a kill signal: the terminal is put back (the shell's screen, the cursor shown,
+// the mouse and keypad modes off, the shell's terminal modes, so lines start at the left) and
+// the process ends by the signal. On a terminal whose descriptions carry delays (vt100) those
+// are not written out as text.
+TEST_F(TerminalSession, ACrashOrKillSignalPutsTheTerminalBack) {
+  if (access((kBin + "rux2").c_str(), X_OK) != 0) GTEST_SKIP() << "rux2 is not built";
+  const struct { int sig; const char* term; } cases[] = {
+      {SIGSEGV, "tmux-256color"}, {SIGABRT, "tmux-256color"}, {SIGBUS, "tmux-256color"},
+      {SIGFPE, "tmux-256color"},  {SIGILL, "tmux-256color"},  {SIGTERM, "tmux-256color"},
+      {SIGHUP, "tmux-256color"},  {SIGSEGV, "vt100"},
+  };
+  for (const auto& [sig, term] : cases) {
+    SCOPED_TRACE(testing::Message() << "signal " << sig << " on " << term);
+    Session s(tmux_, Script(kBin + "rux2", term), 80, 25);
+    const std::vector<std::string> menu = s.WaitFor("Main menu");
+    ASSERT_TRUE(Has(menu, 0, "Main menu")) << Joined(menu);
+    if (std::string(term) != "vt100")  // which has no alternate screen
+      EXPECT_NE(s.Modes().find("alternate=1"), std::string::npos) << s.Modes();
+    const int pid = DescendantRunning(s.PanePid(), kBin + "rux2");
+    ASSERT_GT(pid, 0);
+    kill(pid, sig);
+    const std::vector<std::string> after = s.WaitFor("two");
+    const std::string text = Joined(after);
+    EXPECT_NE(text.find("ended=" + std::to_string(128 + sig)), std::string::npos) << text;
+    EXPECT_NE(text.find("\none\ntwo\n"), std::string::npos) << text;  // no staircase
+    EXPECT_EQ(text.find("Main menu"), std::string::npos) << text;
+    EXPECT_EQ(s.Pane(true).find("$<"), std::string::npos) << s.Pane(true);
+    EXPECT_EQ(s.Modes(), "alternate=0 cursor=1 mouse=0000 keypad=00\n");
+    EXPECT_EQ(testsupport::ReadFile(tmp_.dir() + "/after"), testsupport::ReadFile(tmp_.dir() + "/before"));
+    fs::remove(tmp_.dir() + "/after");
+  }
+}
+
+// Under the valvegear command: the line naming the crashed simulator stays readable in the
+// terminal once the menu has given it back.
+TEST_F(TerminalSession, TheCommandsLineAboutACrashIsLeftReadable) {
+  for (const char* p : {"valvegear", "gearmenu", "rux2"})
+    if (access((kBin + p).c_str(), X_OK) != 0) GTEST_SKIP() << p << " is not built";
+  Session s(tmux_, Script(kBin + "valvegear"), 80, 24);
+  EXPECT_FALSE(s.WaitFor("Select A..K or Q").empty());
+  SleepMs(1000);
+  s.Keys("b");
+  s.WaitFor("Main menu");
+  const int pid = DescendantRunning(s.PanePid(), kBin + "rux2");
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGSEGV);
+  s.WaitFor("Select A..K or Q");
+  SleepMs(1000);
+  s.Keys("q");
+  const std::string text = Joined(s.WaitFor("two"));
+  EXPECT_NE(text.find("rux2 ended with status 139.\nended=0\n"), std::string::npos) << text;
+}
+
+}  // namespace
