@@ -25,7 +25,6 @@
 #include "platform/backend/headless.h"
 
 #include <sys/stat.h>
-
 #include <errno.h>
 
 #include <cstdio>

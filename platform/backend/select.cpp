@@ -25,8 +25,7 @@ namespace {
 // The message names the program that was started (rux2, gearmenu, ...).
 [[noreturn]] void Fail(const std::string& what) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s: %s
-", program_invocation_short_name, what.c_str());
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what.c_str());
   std::exit(plat::CurrentFailureStatuses().no_display);
 }
 
