@@ -147,11 +147,14 @@ void CalcValveEvents(const StepArray& PistonPercent, const StepArray& ValveDisps
   E.BotExhOff = find(E.BotExhDisp, true);
   if (!StepCountValid(N) || E.FailedSteps != 0) EventsImproper = true;
 
+  // Pressures that cannot be computed leave the events as found: only the indicator diagram
+  // has nothing to show.
+  E.PressuresUnknown = false;
   if (EventsImproper) {
     ZeroSteps(TopPressure, N);
     ZeroSteps(BotPressure, N);
   } else if (!CalcPressures(PistonPercent, E, N, TopPressure, BotPressure)) {
-    EventsImproper = true;
+    E.PressuresUnknown = true;
   }
   E.Improper = EventsImproper;
 }

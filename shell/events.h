@@ -54,6 +54,10 @@ struct EventRecord {
   // so that a gear family can tell each gear's events apart. When it is true no event
   // field may be used as an index (some may be kNoEvent) and both pressure arrays are zero.
   bool Improper = false;
+  // Written by CalcValveEvents: the events are usable but the cylinder pressures could not
+  // be computed (a cylinder volume of zero or less met by the expansion law, as with a
+  // clearance of 0 at a dead centre); both pressure arrays are then zero.
+  bool PressuresUnknown = false;
 };
 
 // True when every one of the eight event steps lies in 0..N.

@@ -11,4 +11,12 @@ bool IsComplete(const GearModel& Model) {
          Model.LastSolutionFailed != nullptr;
 }
 
+FailureNote LastFailureOf(const GearModel& Model) {
+  if (Model.LastSolutionFailed == nullptr || !Model.LastSolutionFailed()) return {};
+  FailureNote Note;
+  if (Model.LastFailure != nullptr) Note = Model.LastFailure();
+  if (Note.Text.empty()) Note.Text = kCannotSolve;
+  return Note;
+}
+
 }  // namespace shell

@@ -9,10 +9,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/events.h"
 
 namespace shell {
+
+// The failure of a solution as a picture shows it: one row of words, and the pause after it.
+struct FailureNote {
+  std::string Text;  // empty when the solution did not fail
+  int PauseMs = 0;
+};
 
 struct GearModel {
   // The program's name ("rux2"), for messages and test names.
@@ -50,7 +57,20 @@ struct GearModel {
   // The solver-failure side channel: true when the last CalcGear could not close the
   // linkage (its joints are then those of an earlier solution or meaningless).
   bool (*LastSolutionFailed)() = nullptr;
+
+  // Optional: what a picture says about the last solution when it failed, and how long the
+  // program waits after showing it. Left empty, the words are kCannotSolve and there is no
+  // pause.
+  FailureNote (*LastFailure)() = nullptr;
 };
+
+// The words of a picture whose position could not be solved, when the model has none of its
+// own.
+inline constexpr const char* kCannotSolve = "Cannot solve the linkage at this position";
+
+// What the pictures show for the last solution: no words when it was solved; else the
+// model's own words (kCannotSolve when it has none) and its pause.
+FailureNote LastFailureOf(const GearModel& Model);
 
 // True when every operation of the table is bound and the table has a name.
 bool IsComplete(const GearModel& Model);

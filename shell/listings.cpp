@@ -49,9 +49,11 @@ void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
   plat::WriteLn("");
   plat::WriteLn("Valve events :");
   plat::WriteLn("Event     %PistDispl          CrankAngle          ValveDisp");
-  if (!EventsUsable(E, N)) {
-    // Not one event is certain: figures would show step 0 or the last good valve position as
-    // if they had been found.
+  // A sweep with failed steps has no event that is certain: figures would show step 0 or the
+  // last good valve position as if they had been found. A sweep that solved every step lists
+  // what it found; an event not found has no figures.
+  const bool solved = E.FailedSteps == 0 && N >= 1 && StepsInRange(N) == N;
+  if (!EventsUsable(E, N) && !solved) {
     plat::WriteLn(kImproper);
   } else {
     plat::WriteLn("Top End");
@@ -64,6 +66,7 @@ void SummaryEventListing(const EventRecord& E, const StepArray& CrankAngles,
     event("Steam off  ", E.BotStmOff);
     event("Exhaust on ", E.BotExhOn);
     event("Exhaust off", E.BotExhOff);
+    if (!EventsUsable(E, N)) plat::WriteLn(kImproper);
   }
   windows::WaitKeyOrClick();
 }

@@ -51,25 +51,6 @@ struct Cursor {
   int CursorStep = 1;
 };
 
-void ReSolve() {
-  const state::GlobalState& g = state::Global;
-  BoundModel().CalcGear(g.CrankAngle, g.Gear);
-  glib4::ClearScreen();
-  BoundModel().DrawGear();
-}
-
-void Redraw() {
-  glib4::ClearScreen();
-  BoundModel().DrawGear();
-}
-
-void ShowCrankStatus() {
-  const state::GlobalState& g = state::Global;
-  glib4::MovePage(5, 96);
-  glib4::GText("CrankAngle=" + plat::FormatFixed(geom::Degrees(g.CrankAngle), 3, 1) +
-               "  Gear=" + plat::FormatFixed(g.Gear, 4, 2));
-}
-
 // A pause that keeps looking at the input (the keys stay queued).
 void PollingPause(int Ms) {
   for (int waited = 0; waited < Ms; waited += kFlashSliceMs) {
@@ -78,10 +59,48 @@ void PollingPause(int Ms) {
   }
 }
 
+// The status line as the picture's position leaves it: the model's words while the position
+// shown is one that could not be solved, empty otherwise.
+void ShowSolutionStatus(const FailureNote& Note = LastFailureOf(BoundModel())) {
+  if (!Note.Text.empty() || !glib4::Glib.StatusText.empty()) glib4::ShowStatus(Note.Text);
+}
+
+// The picture of a new solution; a failed one says so and gives the model's pause.
+void DrawSolution() {
+  BoundModel().DrawGear();
+  const FailureNote Note = LastFailureOf(BoundModel());
+  ShowSolutionStatus(Note);
+  if (!Note.Text.empty() && Note.PauseMs > 0) PollingPause(Note.PauseMs);
+}
+
+void ReSolve() {
+  const state::GlobalState& g = state::Global;
+  BoundModel().CalcGear(g.CrankAngle, g.Gear);
+  glib4::ClearScreen();
+  DrawSolution();
+}
+
+void Redraw() {
+  glib4::ClearScreen();
+  BoundModel().DrawGear();
+  ShowSolutionStatus();
+}
+
+// One text height below the gear's description, which stands on the top text row.
+void ShowCrankStatus() {
+  const state::GlobalState& g = state::Global;
+  const std::string Status = "CrankAngle=" + plat::FormatFixed(geom::Degrees(g.CrankAngle), 3, 1) +
+                             "  Gear=" + plat::FormatFixed(g.Gear, 4, 2);
+  glib4::MovePage(5, 100);
+  glib4::PMoveRel(0, static_cast<int16_t>(2 * glib4::TextH(Status) - 1));
+  glib4::GText(Status);
+}
+
 void FlashValue(const std::string& Caption, double Value) {
   glib4::ShowStatus(Caption + plat::FormatFixed(Value, 4, 2));
   PollingPause(kFlashMs);
   glib4::ShowStatus("");
+  ShowSolutionStatus();
 }
 
 void ZoomRange(int Direction, double& Low, double& High) {
@@ -141,6 +160,7 @@ void ShowMotionHelp() {
   W.Close();
   glib4::OpenGraphics();
   BoundModel().DrawGear();
+  ShowSolutionStatus();
 }
 
 // A pixel position as the world coordinates need it (the cursor is kept on the screen).
@@ -197,7 +217,8 @@ void CursorMode() {
   C.X = maxx / 2;
   C.Y = maxy / 2;
   C.CursorStep = maxx / 64;
-  const int MaxStep = std::max(1, maxx / kMaxCursorStepDivisor);
+  // a step is bound only by the picture's width: one step can then still cross all of it
+  const int MaxStep = maxx + 1;
   bool Done = false;
   while (!Done) {
     XorCross(C, C.X, C.Y);
@@ -240,6 +261,7 @@ void CursorMode() {
   }
   XorCross(C, C.X, C.Y);
   glib4::ShowStatus("");
+  ShowSolutionStatus();
   windows::FlushKeys();
 
   const int colour = gfx::GetColor();
@@ -379,9 +401,10 @@ void DrawMotion() {
   windows::ScopedWindow W(3, 3, 35, 0, 1);
   plat::Write("Press [Space] for help");
 
-  BoundModel().CalcGear(g.CrankAngle, g.Gear);
+  // The picture opens first: a failure of the first solution is told on it, like any other.
   glib4::OpenGraphics();
-  BoundModel().DrawGear();
+  BoundModel().CalcGear(g.CrankAngle, g.Gear);
+  DrawSolution();
 
   Display D;
   D.SavedGear = g.Gear;

@@ -9,8 +9,4 @@ namespace shell {
 // display left them, Gear is put back.
 void DrawMotion();
 
-// The largest step of the cross-hair in cursor mode, in pixels of a 640-pixel-wide screen
-// (MaxX div 4): PgUp doubles the step up to it.
-inline constexpr int kMaxCursorStepDivisor = 4;
-
 }  // namespace shell

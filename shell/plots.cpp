@@ -148,6 +148,9 @@ void PlotIndicatorDiagram(const StepArray& PistonPercent, const StepArray& TopPr
   if (!EventsUsable(Events, N)) {
     glib4::MovePage(0, 90);
     glib4::GText("Meaningless indicator diagram: Valve events are improper.");
+  } else if (Events.PressuresUnknown) {
+    glib4::MovePage(0, 90);
+    glib4::GText("Meaningless indicator diagram: The cylinder volume reaches zero.");
   } else if (ShowText) {
     GearAndAdmissionTexts(PistonPercent, Events);
   }

@@ -49,4 +49,8 @@ void TransferDataOf(const ModelDefinition& Def) {
     TransferData(Def);
 }
 
+shell::FailureNote LastFailureOf(const ModelDefinition& Def) {
+  return {FailureWords(*Def.Common), Def.Common->FailurePauseMs};
+}
+
 }  // namespace gearcommon

@@ -28,6 +28,8 @@ void CalcRevolutionOf(const ModelDefinition& Def, shell::StepArray& CrankAngles,
                       std::int16_t& Count, shell::EventRecord& Events);
 void EditOtherOf(const ModelDefinition& Def);
 void TransferDataOf(const ModelDefinition& Def);
+// The model's words on its last failed solution and their pause.
+shell::FailureNote LastFailureOf(const ModelDefinition& Def);
 
 template <const ModelDefinition& (*Def)()>
 const shell::GearModel& GearModelOf() {
@@ -49,6 +51,7 @@ const shell::GearModel& GearModelOf() {
       .EditOther = [] { EditOtherOf(Def()); },
       .TransferData = [] { TransferDataOf(Def()); },
       .LastSolutionFailed = [] { return Def().Common->SolutionFailed; },
+      .LastFailure = [] { return LastFailureOf(Def()); },
   };
   return Table;
 }

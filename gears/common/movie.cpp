@@ -45,6 +45,8 @@ void RunMovie(const ModelDefinition& Def) {
       Stop = Stop || Buttons != 0;
     }
     Def.DrawGear();
+    // a frame whose position could not be solved says so on the row under it
+    if (Def.Common->SolutionFailed) DrawFailureRow(FailureWords(*Def.Common));
   } while (!Stop);
   glib4::SetActive(0);
   glib4::SetVisual(0);

@@ -12,6 +12,10 @@ namespace {
 // How far a cosine may lie beyond -1..1 by rounding alone, for a triangle that just closes.
 constexpr double kCosineSlack = 1e-12;
 
+// The row under the return crank's rows: the automatic setting's error, or blanks that wipe
+// an error an earlier set-up left there.
+std::string ErrorRow(bool Failed) { return PadTo(Failed ? kSetretcrankError : "", 49); }
+
 }  // namespace
 
 ReturnCrankSetting SetReturnCrank(bool Auto, const ReturnCrankInputs& In, ReturnCrankValues& V) {
@@ -20,9 +24,9 @@ ReturnCrankSetting SetReturnCrank(bool Auto, const ReturnCrankInputs& In, Return
   if (Auto) {
     const int n =
         setretcrank(In.X0, In.C0, In.A, In.CE, In.InsideAdm, V.AE, V.EX, V.aCAE, V.EccLeads);
-    if (n != 2) Out.Report.AtCursor.push_back("Error in setretcrank");
     Out.AutoFailed = (n == 0);
     Out.Report.Rows = AutoSettingRows(Out.AutoFailed, V.AE, V.EX, V.aCAE);
+    Out.Report.Rows.push_back(ErrorRow(n != 2));
     return Out;
   }
   const double Divisor = V.AE * In.PistStroke;
@@ -38,6 +42,7 @@ ReturnCrankSetting SetReturnCrank(bool Auto, const ReturnCrankInputs& In, Return
   // As wide as the automatic setting's rows, so that none of their text is left behind it.
   Out.Report.Rows[0] = PadTo(Out.Report.Rows[0], 49);
   if (Out.TriangleOpen) Out.Report.Rows[1] = PadTo(kCrankTriangleOpen, 46);
+  Out.Report.Rows.push_back(ErrorRow(false));
   return Out;
 }
 

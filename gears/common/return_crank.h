@@ -26,10 +26,14 @@ struct ReturnCrankValues {
 };
 
 struct ReturnCrankSetting {
-  SetupReport Report;            // "Error in setretcrank" at the cursor; the rows from row 10
+  SetupReport Report;            // the rows from row 10, the last one for kSetretcrankError
   bool AutoFailed = false;       // the automatic setting found no return crank: values kept
   bool TriangleOpen = false;     // the hand-set triangle A-C-E cannot close
 };
+
+// The automatic setting's error when setretcrank does not find exactly two positions: on the
+// report's last row, under the values (blank when there is no error).
+inline constexpr const char* kSetretcrankError = "Error in setretcrank";
 
 // The crank triangle's message, in place of the first blank row of the hand-set report.
 inline constexpr const char* kCrankTriangleOpen = "The crank triangle A-C-E does not close";

@@ -1,9 +1,12 @@
 #include "gears/common/setup_report.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "graphics/glib4.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
+#include "shell/gearmodel.h"
 #include "toolkit/windows.h"
 
 namespace gearcommon {
@@ -57,10 +60,12 @@ void PollingPause(int Ms) {
 void ShowFailureReport(const CommonModel& Common) {
   const std::vector<std::string>& Lines = Common.FailureReport;
   if (Lines.empty()) return;
-  // Over a picture the lines go to the text screen, not onto the picture; a pause there would
-  // only freeze the picture.
+  // Over a picture only the bells ring: the picture itself says what failed, and the one
+  // who draws it makes the pause.
   if (gfx::InGraphics()) {
-    for (const std::string& L : Lines) plat::WriteLn(L);
+    for (const std::string& L : Lines)
+      for (char c : L)
+        if (c == '\x07') plat::Write("\x07");
     return;
   }
   // A window of its own, two rows below the cursor where there is room: written at the
@@ -80,6 +85,23 @@ void ShowFailureReport(const CommonModel& Common) {
       plat::Write(Lines[i]);  // no line end: the window does not scroll
   }
   if (Common.FailurePauseMs > 0) PollingPause(Common.FailurePauseMs);
+}
+
+std::string FailureWords(const CommonModel& Common) {
+  std::string Words;
+  for (const std::string& L : Common.FailureReport) {
+    std::string Line;
+    std::copy_if(L.begin(), L.end(), std::back_inserter(Line), [](char c) { return c != '\x07'; });
+    if (Line.empty()) continue;
+    if (!Words.empty()) Words += "  ";
+    Words += Line;
+  }
+  return Words.empty() ? shell::kCannotSolve : Words;
+}
+
+void DrawFailureRow(const std::string& Words) {
+  glib4::MovePage(0, 0);
+  glib4::GText(Words);
 }
 
 }  // namespace gearcommon

@@ -2,6 +2,8 @@
 // reader asks for: the one place where the solvers' results reach the screen.
 #pragma once
 
+#include <string>
+
 #include "gears/common/model_definition.h"
 #include "toolkit/windows.h"
 
@@ -28,8 +30,15 @@ void ShowNotice(const NoticeForm& Form);
 // The report of a failed solution (Common.FailureReport): in a window of its own (column 3,
 // two rows below the cursor where there is room, as wide as the longest line) for the pause
 // the model asks for, polling the input as it waits; the window then closes. In graphics mode
-// the lines go to the text screen at the cursor instead (never onto the picture) and there is
-// no pause. Nothing when the report is empty.
+// only its bells ring: the picture shows the words itself (FailureWords). Nothing when the
+// report is empty.
 void ShowFailureReport(const CommonModel& Common);
+
+// The words a picture shows for a failed solution: the lines of the failure report one after
+// the other, two blanks between them, the bells left out; shell::kCannotSolve when the model
+// reported no words.
+std::string FailureWords(const CommonModel& Common);
+// Writes the words on the picture's bottom text row, the row of the graphics status line.
+void DrawFailureRow(const std::string& Words);
 
 }  // namespace gearcommon

@@ -1,5 +1,6 @@
 // The two-page animation, driven by a script on the headless machine.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "gears/common/movie.h"
@@ -89,6 +90,57 @@ TEST_F(Rux2Test, MovieStopsOnAMouseButton) {
   int After = 0;
   for (long long t : ClockSeen) After += t >= 500;
   EXPECT_LE(After, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every other frame fails, with the report the case gives; the frame before is on show when
+// the next one is solved.
+std::vector<std::string> FailingReport;
+std::vector<bool> FailedFrames;
+std::vector<std::vector<gfx::TextRun>> ShownRuns;
+void FailingCalc(double a, double g) {
+  ShownRuns.push_back(gfx::TextRuns(gfx::VisualPage()));
+  rux2::CalcGear(a, g);
+  const bool fails = FailedFrames.size() % 2 == 1;
+  FailedFrames.push_back(fails);
+  if (fails) {
+    rux2::S.Mdl.Common.SolutionFailed = true;
+    rux2::S.Mdl.Common.FailureReport = FailingReport;
+  }
+}
+
+TEST_F(Rux2Test, AFrameThatCannotBeSolvedSaysSoUnderIt) {
+  struct Case {
+    std::vector<std::string> report;
+    std::string words;
+  } cases[] = {
+      {{"\aError  -2 in CalcGear: Ecc rod cannot reach Sickle", "XZ,EX    2.706   4.000"},
+       "Error  -2 in CalcGear: Ecc rod cannot reach Sickle  XZ,EX    2.706   4.000"},
+      {{"Cannot get U\a"}, "Cannot get U"},
+      {{}, "Cannot solve the linkage at this position"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    Start("wait 500\nkey Esc\n");
+    glib4::Glib = glib4::Glib4State{};
+    FailingReport = c.report;
+    FailedFrames.clear();
+    ShownRuns.clear();
+    gearcommon::ModelDefinition H = rux2::Definition();
+    H.CalcGear = FailingCalc;
+    gearcommon::RunMovie(H);
+    ASSERT_GT(FailedFrames.size(), 4u);
+    // ShownRuns[i] is frame i - 1 as it was shown
+    for (std::size_t i = 1; i < ShownRuns.size(); ++i) {
+      int words = 0;
+      for (const gfx::TextRun& r : ShownRuns[i])
+        words += r.text == c.words && r.x == 0 && r.y == gfx::kHeight - 8;
+      EXPECT_EQ(words, FailedFrames[i - 1] ? 1 : 0) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -151,16 +151,17 @@ TEST_F(Rux1Test, AutomaticSettingThatFindsNoReturnCrankKeepsTheValues) {
     c.spoil(M());
     const double AE = M().AE, EX = M().EX, Lead = M().EccLeads, Angle = R().aCAE;
     const gearcommon::SetupReport Report = rux1::SetupGear();
-    EXPECT_EQ(Report.AtCursor, std::vector<std::string>{"Error in setretcrank"}) << c.what;
+    EXPECT_TRUE(Report.AtCursor.empty()) << c.what;  // the cursor stands on the menu bar
     EXPECT_TRUE(rux1::S.SetretcrankFailed) << c.what;
     EXPECT_EQ(M().AE, AE) << c.what;
     EXPECT_EQ(M().EX, EX) << c.what;
     EXPECT_EQ(M().EccLeads, Lead) << c.what;
     EXPECT_EQ(R().aCAE, Angle) << c.what;
     EXPECT_TRUE(std::isfinite(R().DieBlockHalfAngle)) << c.what;
-    ASSERT_EQ(Report.Rows.size(), 4u);
+    ASSERT_EQ(Report.Rows.size(), 5u);
     EXPECT_EQ(Report.Rows[0], "Autosetting failed: no return crank, values kept:") << c.what;
     EXPECT_EQ(Report.Rows[1], "AE Radius of locus of eccentric pin    0.730") << c.what;
+    EXPECT_EQ(Report.Rows[4], gearcommon::PadTo("Error in setretcrank", 49)) << c.what;
   }
 }
 
@@ -185,7 +186,7 @@ TEST_F(Rux1Test, HandSetTriangleThatCannotCloseIsReported) {
     EXPECT_TRUE(rux1::S.CrankTriangleOpen) << c.what;
     EXPECT_TRUE(std::isfinite(R().aCAE)) << c.what;
     EXPECT_NEAR(R().aCAE * kDeg, c.degrees, 5e-4) << c.what;
-    ASSERT_EQ(Report.Rows.size(), 4u);
+    ASSERT_EQ(Report.Rows.size(), 5u);
     EXPECT_EQ(Report.Rows[1], gearcommon::PadTo("The crank triangle A-C-E does not close", 46))
         << c.what;
     // The gear cannot be placed: every solution fails until the next set-up.
@@ -193,16 +194,20 @@ TEST_F(Rux1Test, HandSetTriangleThatCannotCloseIsReported) {
       rux1::CalcGear(a, 1);
       EXPECT_TRUE(rux1::Model().LastSolutionFailed()) << c.what << " " << a;
     }
+    EXPECT_EQ(Report.Rows[4], std::string(49, ' ')) << c.what;
   }
-  // After a failed automatic setting the hand-set row covers all of its longer row.
+  // After a failed automatic setting the hand-set rows cover all of its longer rows, its
+  // error row under them included.
   Start("");
   C().AutoSetting = 1;
   M().CE = 1.0;
   gearcommon::WriteSetupReport(rux1::SetupGear());
+  EXPECT_EQ(RowText(14, 1, 49), gearcommon::PadTo("Error in setretcrank", 49));
   C().AutoSetting = -1;
   M().CE = 1.344;
   gearcommon::WriteSetupReport(rux1::SetupGear());
   EXPECT_EQ(RowText(10, 1, 49), gearcommon::PadTo("aCAE Eccentric Angle is  -95.346", 49));
+  EXPECT_EQ(RowText(14, 1, 49), std::string(49, ' '));
   // A triangle that just closes (E on the far side of the crank) is not reported.
   Start("");
   M().CE = M().AE + M().PistStroke / 2;

@@ -127,11 +127,13 @@ TEST_F(Rux2Test, SetretcrankWithoutIntersectionKeepsTheOldSetting) {
   M().CE = 0.1;
   const double oldAE = M().AE, oldEX = M().EX, oldAngle = R().aCAE;
   const gearcommon::SetupReport Report = rux2::SetupGear();
-  EXPECT_EQ(Report.AtCursor, std::vector<std::string>{"Error in setretcrank"});
+  EXPECT_TRUE(Report.AtCursor.empty());
   EXPECT_EQ(Report.Row, 10);
   plat::GotoXY(1, 20);
   gearcommon::WriteSetupReport(Report);
-  EXPECT_EQ(RowText(20, 1, 20), "Error in setretcrank");
+  // on the report's row under the values, not at the cursor
+  EXPECT_EQ(RowText(20, 1, 20), std::string(20, ' '));
+  EXPECT_EQ(RowText(14, 1, 20), "Error in setretcrank");
   EXPECT_TRUE(rux2::S.SetretcrankFailed);
   EXPECT_EQ(M().AE, oldAE);
   EXPECT_EQ(M().EX, oldEX);

@@ -73,18 +73,24 @@ TEST_F(Pib1Run, AGearTheRadiusBarCannotFollowEndsTheSweepWithOneReport) {
 }
 
 TEST_F(Pib1Run, AShortEccentricRodInTheMotionDisplayAndTheMovie) {
-  // EX is the 7th cell of the geometry sheet. The motion display reports on entry, then
-  // stays live over the picture; the movie reports once after it stops.
+  // EX is the 7th cell of the geometry sheet. The motion display's picture says what failed
+  // on its bottom row, during the pause of 5 s and after it, and the text screen behind keeps
+  // nothing of it; the movie's frames say it too, and the report follows once after it stops.
   const RunResult r = Run(Steps({"keys e", "keys g", "key Down", "key Down", "key Down",
                                  "key Down", "key Down", "key Down", "keys 4", "key Return",
                                  "key Esc", "key Esc", "keys d", "dump entry", "wait 5000",
-                                 "dump picture", "key Right", "key Right", "dump stepped",
-                                 "key Esc", "keys m", "key Esc", "dump movie", "wait 5000",
-                                 "keys q"}));
+                                 "dump picture", "key Right", "wait 6000", "dump stepped",
+                                 "key Esc", "dump left", "keys m", "wait 2000", "dump frame",
+                                 "key Esc", "dump movie", "wait 5000", "keys q"}));
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(Has(Dump("entry"), "XZ,EX    2.706   4.000")) << DumpText("entry");
-  ASSERT_EQ(Picture("picture").size(), 640u * 350u);
-  ASSERT_EQ(Picture("stepped").size(), 640u * 350u);
+  for (const char* name : {"entry", "picture", "stepped", "frame"}) {
+    SCOPED_TRACE(name);
+    const std::vector<uint8_t> p = Picture(name);
+    ASSERT_EQ(p.size(), 640u * 350u);
+    // "Error  -2 in CalcGear: Ecc rod cannot reach Sickle  XZ,EX    2.706   4.000"
+    EXPECT_GT(640 * 14 - CountIndex(p, 0, 0, 336, 639, 349), 500);
+  }
+  EXPECT_FALSE(Has(Dump("left"), "XZ,EX")) << DumpText("left");
   EXPECT_TRUE(Has(Dump("movie"), "XZ,EX    2.706   4.000")) << DumpText("movie");
 }
 

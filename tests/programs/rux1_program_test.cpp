@@ -76,11 +76,17 @@ TEST_F(Rux1Run, SetupTextsOfTheReturnCrank) {
       << DumpText("failed");
   EXPECT_TRUE(Has(failed, "║AE Radius of locus of eccentric pin    0.730"));
   EXPECT_TRUE(Has(failed, "║EX Eccentric rod length                4.083"));
+  // The error stands on the row under the values, and the menu bar is left whole.
+  ASSERT_EQ(failed.size(), 25u);
+  EXPECT_EQ(failed[14].find("║Error in setretcrank"), 0u) << failed[14];
+  EXPECT_EQ(failed[1], "║ Edit    Valve events    Draw motion    Movie    Transfer    Info    Quit    ║ ")
+      << failed[1];
   // Hand-set with CE 3.0: the triangle cannot close; nothing of the longer row is left.
   const std::vector<std::string> open = Dump("open");
   EXPECT_TRUE(Has(open, "║aCAE Eccentric Angle is -180.000" + std::string(17, ' ') + " "))
       << DumpText("open");
   EXPECT_TRUE(Has(open, "║The crank triangle A-C-E does not close")) << DumpText("open");
+  EXPECT_FALSE(Has(open, "Error in setretcrank")) << DumpText("open");
 }
 
 TEST_F(Rux1Run, SheetsOpenBelowTheMenuAndTheGearManual) {

@@ -201,6 +201,57 @@ TEST_F(Rux2Run, MotionDisplayKeysLastBeyondTheDisplay) {
   EXPECT_NE(other.find("9.96"), std::string::npos) << other;
 }
 
+// Ink on the picture's bottom text row, where a position that cannot be solved says so.
+int BottomRowInk(const std::vector<uint8_t>& p) {
+  return 640 * 14 - CountIndex(p, 0, 0, 336, 639, 349);
+}
+
+// Steps to a cell of the Edit Geometry sheet, a value typed into it, and back to the main menu.
+std::vector<std::string> SetGeometry(int Cell, const std::string& Value) {
+  std::vector<std::string> s = {"keys e", "keys g"};
+  s.insert(s.end(), static_cast<std::size_t>(Cell), "key Down");
+  s.insert(s.end(), {"keys " + Value, "key Return", "key Esc", "key Esc"});
+  return s;
+}
+constexpr int kClearanceCell = 5, kEXCell = 27;
+
+TEST_F(Rux2Run, APositionThatCannotBeSolvedSaysSoOnThePictureAndInTheMovie) {
+  // The example solves at every angle; an eccentric rod of 1 at none.
+  std::vector<std::string> s = {"keys d", "key Right", "dump solved", "key Esc"};
+  const std::vector<std::string> edit = SetGeometry(kEXCell, "1");
+  s.insert(s.end(), edit.begin(), edit.end());
+  s.insert(s.end(), {"keys d", "key Right", "dump failed", "key Esc", "keys m", "wait 3000",
+                     "dump movie", "key Esc", "dump after", "keys q"});
+  const RunResult r = Run(Steps(s));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<uint8_t> solved = Picture("solved"), failed = Picture("failed"),
+                             movie = Picture("movie");
+  for (const auto* p : {&solved, &failed, &movie}) ASSERT_EQ(p->size(), 640u * 350u);
+  EXPECT_EQ(BottomRowInk(solved), 0);
+  EXPECT_GT(BottomRowInk(failed), 300);  // "Cannot solve the linkage at this position"
+  EXPECT_GT(BottomRowInk(movie), 300);
+  // nothing of it is left on the text screen
+  EXPECT_FALSE(Has(Dump("after"), "Cannot solve")) << DumpText("after");
+}
+
+TEST_F(Rux2Run, AClearanceOfZeroKeepsTheEventsValid) {
+  // The zero volume at a dead centre leaves the pressures unknown: the listings show the
+  // events, and only the indicator diagram says it has nothing to show.
+  std::vector<std::string> s = SetGeometry(kClearanceCell, "0");
+  s.insert(s.end(), {"keys v", "keys s", "keys 1", "dump list1", "key Esc", "keys i", "dump ind",
+                     "key Return", "key Esc", "key Esc", "keys q"});
+  const RunResult r = Run(Steps(s));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> list1 = Dump("list1");
+  EXPECT_FALSE(Has(list1, "improper")) << DumpText("list1");
+  EXPECT_TRUE(Has(list1, "Steam on          0                 360                0.319"))
+      << DumpText("list1");
+  const std::vector<uint8_t> ind = Picture("ind");
+  ASSERT_EQ(ind.size(), 640u * 350u);
+  EXPECT_EQ(CountIndex(ind, 2, 70, 60, 620, 300), 0);  // no curves
+  EXPECT_GT(CountIndex(ind, 1, 0, 28, 600, 36), 300);  // the "Meaningless indicator diagram" row
+}
+
 TEST_F(Rux2Run, SaveAndRestoreAModelFile) {
   // a model with a zoomed-out x range saved as "mine", then restored by a fresh run
   const RunResult save = Run(Steps({"keys d", "keys 1", "key Esc", "keys t", "keys s",

@@ -95,6 +95,22 @@ TEST_F(Tuv1Run, ALinkageThatCannotCloseMakesTheEventsImproper) {
       << DumpText("good");
 }
 
+TEST_F(Tuv1Run, AtMidGearTheEventsFoundAreListedAndTheOneNotFoundIsBlank) {
+  // Every step solves, but the bottom steam edge is never crossed one way.
+  const RunResult r = Run(Steps({"keys e", "keys m", "keys 0", "key Return", "key Esc",
+                                 "key Esc", "keys v", "keys s", "keys 1", "dump list",
+                                 "key Esc", "key Esc", "key Esc", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> list = Dump("list");
+  ASSERT_EQ(list.size(), 25u);
+  EXPECT_EQ(list[10].find("║║Steam on         15                 318               -0.077"), 0u)
+      << DumpText("list");
+  EXPECT_EQ(list[15].find("║║Steam on" + std::string(67, ' ') + "║║"), 0u) << list[15];
+  EXPECT_EQ(list[16].find("║║Steam off         0                   0               -0.090"), 0u)
+      << list[16];
+  EXPECT_EQ(list[19].find("║║Valve events are improper."), 0u) << list[19];
+}
+
 TEST_F(Tuv1Run, SaveAndRestoreAModelFile) {
   const RunResult save = Run(Steps({"keys d", "keys 1", "key Esc", "keys t", "keys s",
                                     "keys mine", "key Return", "keys q", "keys q"}));

@@ -248,7 +248,6 @@ TEST(ValveEvents, ImproperRevolutionsGiveZeroPressures) {
     int n;
   };
   for (const Case c : {Case{"travel never reaches the steam lap", 0.3, 8, 0, 60},
-                       Case{"negative clearance", 1.2, -20, 0, 60},
                        Case{"solver failed at a step", 1.2, 8, 1, 60},
                        Case{"step count beyond 360", 1.2, 8, 0, 361},
                        Case{"step count zero", 1.2, 8, 0, 0}}) {
@@ -264,6 +263,39 @@ TEST(ValveEvents, ImproperRevolutionsGiveZeroPressures) {
       EXPECT_EQ((*r.Top)[i], 0.0);
       EXPECT_EQ((*r.Bot)[i], 0.0);
     }
+  }
+}
+
+// A zero or negative volume met by the pressure law (a clearance of 0 with the piston at a
+// dead centre during expansion or compression) has no pressure; the events are found all the
+// same and stay valid.
+TEST(ValveEvents, PressuresThatCannotBeComputedLeaveTheEventsValid) {
+  struct Case {
+    const char* what;
+    double clearance;
+    bool dead_centre_in_expansion;
+    bool unknown;
+  } cases[] = {{"clearance 0 at a dead centre", 0, true, true},
+               {"negative clearance", -20, false, true},
+               {"clearance 0 away from the law", 0, false, false},
+               {"clearance 8", 8, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Revolution found(60, 1.2, 1.0);
+    found.Run();
+    Revolution r(60, 1.2, 1.0);
+    r.E.Clearance = c.clearance;
+    if (c.dead_centre_in_expansion) (*r.B)[found.E.TopStmOff + 1] = 0;
+    r.Run();
+    EXPECT_FALSE(r.Improper);
+    EXPECT_FALSE(r.E.Improper);
+    EXPECT_TRUE(shell::EventsUsable(r.E, 60));
+    EXPECT_EQ(r.E.TopStmOn, found.E.TopStmOn);
+    EXPECT_EQ(r.E.BotExhOff, found.E.BotExhOff);
+    EXPECT_EQ(r.E.PressuresUnknown, c.unknown);
+    int zero = 0;
+    for (int i = 0; i <= 60; ++i) zero += (*r.Top)[i] == 0.0 && (*r.Bot)[i] == 0.0;
+    EXPECT_EQ(zero, c.unknown ? 61 : 0);
   }
 }
 

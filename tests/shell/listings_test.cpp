@@ -79,15 +79,16 @@ TEST(EventListings, SummaryRows) {
             "Steam on   ");
 }
 
-// Improper events show no figures, whether flagged improper (a failed sweep finds events in
-// the last good valve positions), or with a step outside the sweep or a step count that is no
-// sweep: the event rows' place says so. The detailed listing says so in its title row.
+// A sweep with failed steps finds its events in the last good valve positions, and a step
+// count that is no sweep has none: the summary shows no figures, the event rows' place says
+// so. The detailed listing says so in its title row.
 TEST(EventListings, ImproperEventsShowNoFigures) {
   const struct {
     const char* name;
     bool improper;
+    int failed_steps;
     int listed_n;  // the N the listings are given
-  } cases[] = {{"flagged", true, 60}, {"event past the sweep", false, 44}, {"no sweep", false, 0}};
+  } cases[] = {{"steps failed", true, 3, 60}, {"no sweep", false, 0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StartShell("wait 100\ndump li_bad\nkey Return\nwait 100\ndump li_badlist\nkey Return\n"
@@ -95,6 +96,7 @@ TEST(EventListings, ImproperEventsShowNoFigures) {
     RemoveDumps("li_bad");
     RemoveDumps("li_badlist");
     Listing L(60, c.improper);
+    L.E.FailedSteps = static_cast<std::int16_t>(c.failed_steps);
     shell::SummaryEventListing(L.E, L.Angles, L.Percent, L.Disps, c.listed_n);
     const auto rows = DumpRows("li_bad");
     ASSERT_EQ(rows.size(), 25u);
@@ -119,6 +121,40 @@ TEST(EventListings, ImproperEventsShowNoFigures) {
   ASSERT_EQ(list.size(), 25u);
   EXPECT_NE(list[0].find(" Detailed Listing "), std::string::npos) << list[0];
   EXPECT_EQ(list[0].find("improper"), std::string::npos) << list[0];
+}
+
+// A sweep that solved every step but did not find an event: the events found are listed as
+// usual, the one not found (or past the sweep) has no figures, and the rows under them say
+// that the events are improper.
+TEST(EventListings, EventsNotFoundInASolvedSweepLeaveTheirFiguresBlank) {
+  const struct {
+    const char* name;
+    bool improper;
+    int listed_n;
+    int blank_row;  // the row of the event without figures
+  } cases[] = {{"not found", true, 60, 17}, {"past the sweep", false, 50, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartShell("wait 100\ndump li_part\nkey Return\n");
+    RemoveDumps("li_part");
+    Listing L(60, c.improper);
+    shell::SummaryEventListing(L.E, L.Angles, L.Percent, L.Disps, c.listed_n);
+    const auto rows = DumpRows("li_part");
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(RTrim(Inner(rows, 10)), "Top End");
+    EXPECT_EQ(RTrim(Inner(rows, 11)), "Steam on" + S(10) + "8" + S(18) + "30" + S(15) + "-0.250");
+    EXPECT_EQ(RTrim(Inner(rows, 15)), "Bottom End");
+    for (int row = 11; row <= 19; ++row) {
+      if (row == 15) continue;
+      const std::string r = RTrim(Inner(rows, row));
+      if (row == c.blank_row)
+        EXPECT_TRUE(r == "Steam off" || r == "Exhaust off") << r;
+      else
+        EXPECT_GT(r.size(), 40u) << row << ": " << r;
+    }
+    EXPECT_EQ(RTrim(Inner(rows, 20)), "Valve events are improper.");
+    for (int row = 21; row <= 24; ++row) EXPECT_EQ(RTrim(Inner(rows, row)), "") << row;
+  }
 }
 
 TEST(EventListings, DetailedPages) {

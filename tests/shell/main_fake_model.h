@@ -37,6 +37,13 @@ struct Calls {
   long long SolutionHundredths = 0;
   // Called by AnnotateGear (key A of the motion display), with the picture as it stands.
   std::function<void()> OnAnnotate;
+  // Which solutions fail (by crank angle), what the model says of a failure, and whether the
+  // last solution failed.
+  std::function<bool(double)> FailsAt;
+  shell::FailureNote Failure;
+  bool LastFailed = false;
+  // Draws the model's description on the top text row, as the gear models do.
+  std::string Description;
 };
 inline Calls Log;
 
@@ -54,6 +61,7 @@ inline void Calc(double A, double G) {
   Log.Angles.push_back(A);
   Log.Gears.push_back(G);
   Log.ClockHundredths += Log.SolutionHundredths;
+  Log.LastFailed = Log.FailsAt && Log.FailsAt(A);
 }
 // A crank of radius 1 about the origin and a rod to a crosshead on the x axis, drawn in the
 // working graph range.
@@ -68,6 +76,11 @@ inline void Draw() {
   glib4::MoveW(0, 0);
   glib4::LineW(cx, cy);
   glib4::LineW(cx + std::sqrt(16.0 - cy * cy), 0);
+  if (!Log.Description.empty()) {
+    glib4::MovePage(15, 100);
+    glib4::PMoveRel(0, static_cast<int16_t>(glib4::TextH(Log.Description) - 1));
+    glib4::GText(Log.Description);
+  }
 }
 inline void Annotate() {
   ++Log.Annotates;
@@ -100,12 +113,13 @@ inline void EditMain() { ++Log.Mains; }
 inline void EditGeometry() { ++Log.Geometries; }
 inline void EditOther() { ++Log.Others; }
 inline void Transfer() { ++Log.Transfers; }
-inline bool Failed() { return false; }
+inline bool Failed() { return Log.LastFailed; }
+inline shell::FailureNote LastFailure() { return Log.Failure; }
 
 inline const shell::GearModel& Model() {
   static const shell::GearModel M{"fake",   Init,     Setup,        Calc,      Draw,
                                   Annotate, Movie,    Revolution,   EditMain,  EditGeometry,
-                                  EditOther, Transfer, Failed};
+                                  EditOther, Transfer, Failed,   LastFailure};
   return M;
 }
 

@@ -163,10 +163,13 @@ TEST(MotionDisplay, CursorModeKeepsTheCrossHairOnTheScreen) {
     std::vector<std::string> keys;
     int x, y;
   } cases[] = {
-      // from the middle (319, 174), a step of 9 doubled up to 159 and no further
-      {"PgUp has a ceiling", {"C", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp",
-                              "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp",
-                              "Right", "Esc", "A", "Esc"}, 319 + 159, 174},
+      // from the middle (319, 174), a step of 9 doubled five times to 288
+      {"PgUp doubles past a quarter of the width",
+       {"C", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "Right", "Esc", "A", "Esc"}, 319 + 288, 174},
+      // doubled up to the picture's width, 640, and no further: halved twice that is 160
+      {"PgUp stops at the width", {"C", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp",
+                                   "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp", "PgUp",
+                                   "PgUp", "PgDn", "PgDn", "Left", "Esc", "A", "Esc"}, 319 - 160, 174},
       {"steps stop a cross-width from the left edge",
        {"C", "PgUp", "PgUp", "PgUp", "PgUp", "Left", "Left", "Left", "Esc", "A", "Esc"}, 16, 174},
       {"and from the right and bottom edges",
@@ -235,6 +238,100 @@ TEST(MotionDisplay, CursorModeWithoutHeapRoomIsNotEntered) {
   EXPECT_EQ(background, 15);  // A was read by the display, not by cursor mode
   EXPECT_EQ(plat::HeapMarkNow(), full);
   plat::HeapRelease(filled);
+}
+
+// The text runs on the visible page that read Text, as a letter key found them.
+std::vector<gfx::TextRun> RunsOf(const std::string& text) {
+  std::vector<gfx::TextRun> found;
+  for (const gfx::TextRun& r : gfx::TextRuns(gfx::VisualPage()))
+    if (r.text == text && r.colour != 0) found.push_back(r);
+  return found;
+}
+
+// A position that cannot be solved says so on the status line (the bottom text row) for as
+// long as it is shown, whatever redraws the picture or borrows the status line meanwhile;
+// the next solved position takes the words away.
+TEST(MotionDisplay, APositionThatCannotBeSolvedSaysSoOnThePicture) {
+  const std::string own = "Error  -2 in CalcGear: Ecc rod cannot reach Sickle  XZ,EX    2.706";
+  struct Case {
+    const char* what;
+    shell::FailureNote note;
+    std::vector<std::string> keys;  // each "A" takes a look; the first at a failed position
+    std::string words;
+  } cases[] = {
+      {"the model's own words", {own, 0}, {"Right", "A", "Right", "A", "Esc"}, own},
+      {"a model without words", {"", 0}, {"Right", "A", "Right", "A", "Esc"},
+       shell::kCannotSolve},
+      {"after a flash of the step", {own, 0}, {"Right", "PgDn", "A", "PgUp", "Right", "A", "Esc"},
+       own},
+      {"after cursor mode", {own, 0}, {"Right", "C", "Esc", "A", "Right", "A", "Esc"}, own},
+      {"after the help", {own, 0}, {"Right", "Space", "x", "A", "Right", "A", "Esc"}, own},
+      {"after a zoom", {own, 0}, {"Right", "1", "A", "Right", "A", "Esc"}, own},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    program_fake::Start(Keys(c.keys));
+    Log.FailsAt = [](double a) { return std::fabs(a - kPi / 4) < 1e-9; };
+    Log.Failure = c.note;
+    std::vector<std::vector<gfx::TextRun>> seen;
+    std::vector<std::string> status;
+    Log.OnAnnotate = [&] {
+      seen.push_back(RunsOf(c.words));
+      status.push_back(glib4::Glib.StatusText);
+    };
+    shell::DrawMotion();
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen[0].size(), 1u);
+    const gfx::TextRun& r = seen[0][0];
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, gfx::kHeight - 8);  // the bottom row, a row of its own
+    EXPECT_EQ(status[0], c.words);
+    EXPECT_TRUE(seen[1].empty());  // solved again: the words have gone
+    EXPECT_EQ(status[1], "");
+  }
+}
+
+// The model's pause after a failed solution is kept: a key typed during it is discarded, one
+// typed after it is taken (the virtual clock also counts the looks for input made while
+// pausing, so the pause takes a tenth longer there). A solved position makes no pause.
+TEST(MotionDisplay, AFailedPositionPausesAsTheModelAsks) {
+  struct Case {
+    int pause_ms;
+    bool fails;
+    int second_key_after_ms;
+    std::size_t solutions;  // the entry's, the first Right's and the second's if taken
+  } cases[] = {{5000, true, 4500, 2}, {5000, true, 6500, 3}, {1000, true, 500, 2},
+               {1000, true, 1600, 3}, {5000, false, 500, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.pause_ms << " " << c.second_key_after_ms);
+    program_fake::Start("wait 20\nkey Right\nwait " + std::to_string(c.second_key_after_ms) +
+                        "\nkey Right\nwait 8000\nkey Esc\n");
+    Log.FailsAt = [&](double a) { return c.fails && a > 0; };
+    Log.Failure = {"Cannot get U", c.pause_ms};
+    shell::DrawMotion();
+    EXPECT_EQ(Log.Angles.size(), c.solutions);
+  }
+}
+
+// The crank status line stands under the gear's description, sharing no pixel row with it.
+TEST(MotionDisplay, CrankStatusLineAndDescriptionDoNotOverlap) {
+  program_fake::Start(Keys({"Right", "A", "Esc"}));
+  Log.Description = "Program Example (Fake)";
+  std::vector<gfx::TextRun> description, crank;
+  Log.OnAnnotate = [&] {
+    description = RunsOf(Log.Description);
+    for (const gfx::TextRun& r : gfx::TextRuns(gfx::VisualPage()))
+      if (r.text.rfind("CrankAngle=", 0) == 0) crank.push_back(r);
+  };
+  shell::DrawMotion();
+  ASSERT_EQ(description.size(), 1u);
+  ASSERT_EQ(crank.size(), 1u);
+  EXPECT_EQ(crank[0].text, "CrankAngle=45.0  Gear=1.00");
+  const int h = glib4::TextH("A");
+  EXPECT_EQ(description[0].y, 0);
+  EXPECT_GE(crank[0].y, description[0].y + h);  // below the description's last row
+  EXPECT_LT(crank[0].y, 2 * h + 2);              // and still near the top of the picture
+  EXPECT_EQ(crank[0].x, 23);                     // page x 5, as before
 }
 
 TEST(MotionDisplay, HelpListsAllFourteenKeysAndRedrawsTheSameSolution) {
