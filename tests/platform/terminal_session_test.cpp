@@ -200,8 +200,9 @@ TEST_F(TerminalSession, ACrashOrKillSignalPutsTheTerminalBack) {
     Session s(tmux_, Script(kBin + "rux2", term), 80, 25);
     const std::vector<std::string> menu = s.WaitFor("Main menu");
     ASSERT_TRUE(Has(menu, 0, "Main menu")) << Joined(menu);
-    if (std::string(term) != "vt100")  // which has no alternate screen
+    if (std::string(term) != "vt100") {  // which has no alternate screen
       EXPECT_NE(s.Modes().find("alternate=1"), std::string::npos) << s.Modes();
+    }
     const int pid = DescendantRunning(s.PanePid(), kBin + "rux2");
     ASSERT_GT(pid, 0);
     kill(pid, sig);
