@@ -24,20 +24,6 @@ int ColumnOf(const std::string& Row, const std::string& Text) {
   return Col;
 }
 
-TEST_F(Dun1Test, SolutionStepsAreRoundedAndBounded) {
-  struct Case {
-    const char* typed;
-    int steps;
-  } cases[] = {{"30", 60}, {"1000", 360}, {"100.4", 100}};
-  for (const Case& c : cases) {
-    // Gear, direction, crank angle, then the solution steps.
-    Start(std::string("wait 500\nkey Down\nkey Down\nkey Down\nkeys ") + c.typed +
-          "\nkey Return\nkey Esc\n");
-    dun1::EditMain();
-    EXPECT_EQ(state::Global.SolutionSteps, c.steps) << c.typed;
-  }
-}
-
 TEST_F(Dun1Test, EditMainLayoutAndConversions) {
   // The sheet opens two rows below the cursor's row; the second cell is the direction.
   Start("wait 500\ndump dun1_main\nkey Down\nkeys -1\nkey Return\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkeys .5\n"

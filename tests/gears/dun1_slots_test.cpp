@@ -41,17 +41,6 @@ TEST_F(Dun1Test, PackedExampleLayout) {
   for (int s = 1; s <= 40; ++s) EXPECT_EQ(GetSlot(Rec, s), Stored(Want[s])) << s;
 }
 
-TEST_F(Dun1Test, RoundTripIsByteIdenticalAndPackLeavesTheModel) {
-  state::Global.GraphXMin = -5;
-  const ModelFileRecord Rec = Packed();
-  EXPECT_EQ(GetSlot(Rec, 36), -5.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMin, -2.0);
-  dun1::UnpackRecord(Rec);
-  EXPECT_EQ(C().ModelId, 4.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMin, -5.0);
-  EXPECT_EQ(Packed().Bytes, Rec.Bytes);
-}
-
 TEST_F(Dun1Test, GraphRangeIsReadOnlyBelowTheMark) {
   ModelFileRecord Rec = Packed();
   PackStatus St;

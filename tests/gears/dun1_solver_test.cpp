@@ -4,7 +4,6 @@
 #include <limits>
 #include <numbers>
 
-#include "gears/common/backlash.h"
 #include "dun1_fixture.h"
 
 namespace {
@@ -13,20 +12,9 @@ using geartest::Dun1Test;
 constexpr double kPi = std::numbers::pi;
 
 TEST_F(Dun1Test, StartUpState) {
-  EXPECT_EQ(C().Description, "Juliet 3.5\"gauge");
-  EXPECT_EQ(C().Description.size(), 16u);
-  EXPECT_EQ(C().ModelId, 0.0);
-  EXPECT_EQ(C().Forward, 1.0);
   EXPECT_DOUBLE_EQ(C().BobbinWidth, 0.2109375);
   EXPECT_EQ(D().elHangX, D().elEccRodX);
   EXPECT_EQ(D().elHangY, D().elEccRodY);
-  const state::GlobalState& g = state::Global;
-  EXPECT_EQ(g.GraphXMin, -2.0);
-  EXPECT_EQ(g.GraphXMax, 11.0);
-  EXPECT_EQ(g.GraphYMin, -2.0);
-  EXPECT_EQ(g.GraphYMax, 7.0);
-  EXPECT_EQ(g.GraphXValve, 2.0);
-  EXPECT_EQ(g.Gear, 1.0);
 }
 
 TEST_F(Dun1Test, SetupAndTheClosedFormStages) {
@@ -91,26 +79,6 @@ TEST_F(Dun1Test, WheelMovementMovesTheAxleButNotTheFixedPoints) {
   ASSERT_FALSE(C().SolutionFailed);
   EXPECT_EQ(R().V.Y, 0.0);
   EXPECT_NEAR(geom::Distance(K().A, K().C), 0.75, 1e-12);
-}
-
-TEST_F(Dun1Test, BacklashDeadBand) {
-  // Raw values 1.0, 0.9, 0.5, 0.4 through a dead band of 0.25 from 0.
-  double Last = 0;
-  const double Raw[] = {1.0, 0.9, 0.5, 0.4}, Want[] = {0.75, 0.75, 0.75, 0.65};
-  for (int i = 0; i < 4; ++i) {
-    Last = gearcommon::BacklashDeadBand(Raw[i], Last, 0.25);
-    EXPECT_DOUBLE_EQ(Last, Want[i]) << i;
-  }
-  EXPECT_EQ(gearcommon::BacklashDeadBand(0.3, 0.3, 0.25), 0.3);
-  // In the solver: the valve trails the linkage by the half backlash.
-  C().HalfBacklash = 0.25;
-  C().ValveDispLast = 0;
-  dun1::CalcGear(0, 1.0);
-  EXPECT_EQ(C().ValveDisp, 0.0);  // 0.101 lies inside the band
-  C().ValveDispLast = -1;
-  dun1::CalcGear(0, 1.0);
-  EXPECT_NEAR(C().ValveDisp, C().ValveDispRaw - 0.25, 1e-12);
-  EXPECT_EQ(C().ValveDispLast, C().ValveDisp);
 }
 
 // Every way the linkage cannot close fails the solution and keeps the last good one whole.

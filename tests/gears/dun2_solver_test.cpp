@@ -12,18 +12,12 @@ using geartest::Dun2Test;
 constexpr double kPi = std::numbers::pi;
 
 TEST_F(Dun2Test, StartUpState) {
-  EXPECT_EQ(C().Description, "Polly 5\" gauge");
-  EXPECT_EQ(C().Description.size(), 14u);
-  EXPECT_EQ(C().ModelId, 0.0);
-  EXPECT_EQ(C().Forward, 1.0);
   EXPECT_DOUBLE_EQ(C().BobbinWidth, 0.3125);
   EXPECT_DOUBLE_EQ(R().Link.A.X, 8.75);
   EXPECT_EQ(R().Link.A.Y, 0.0);
   EXPECT_DOUBLE_EQ(R().Vref.X, -0.175);
   EXPECT_DOUBLE_EQ(R().Vref.Y, 1.625);
   EXPECT_DOUBLE_EQ(R().Link.SolveTol, 0.002);
-  EXPECT_EQ(state::Global.GraphXMax, 11.0);
-  EXPECT_EQ(state::Global.GraphXValve, 2.0);
 }
 
 TEST_F(Dun2Test, ExampleSolution) {

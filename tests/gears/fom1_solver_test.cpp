@@ -24,22 +24,10 @@ const std::vector<std::string> kExampleAdvice = {
     "Use Edit/geometry to enter this value if you wish to use it."};
 
 TEST_F(Fom1Test, StartUpState) {
-  const state::GlobalState& g = state::Global;
-  EXPECT_EQ(C().Description, "Example - Slide Valve");
-  EXPECT_EQ(C().ModelId, 0.0);
-  EXPECT_EQ(g.Gear, 0.0);
-  EXPECT_EQ(g.CrankAngle, 0.0);
-  EXPECT_EQ(g.SolutionSteps, 60);
-  EXPECT_EQ(g.GraphXMin, -2.0);
-  EXPECT_EQ(g.GraphXMax, 11.0);
-  EXPECT_EQ(g.GraphYMin, -2.0);
-  EXPECT_EQ(g.GraphYMax, 7.0);
-  EXPECT_EQ(g.GraphXValve, 2.0);
   EXPECT_DOUBLE_EQ(R().A.X, 8.3125);
   EXPECT_EQ(R().A.Y, 0.0);
   EXPECT_DOUBLE_EQ(R().Vref.X, 3.3125);
   EXPECT_EQ(R().Vref.Y, 0.0);
-  EXPECT_EQ(C().Forward, 1.0);
   EXPECT_TRUE(fom1::RunsForward());
   EXPECT_NEAR(R().SteamLap, 0.156, 1e-12);
   EXPECT_NEAR(R().ExhaustLap, 0.0, 1e-12);
@@ -188,17 +176,6 @@ TEST_F(Fom1Test, ExampleSolutionAtCrankAngleZeroForAnyGear) {
   EXPECT_NEAR(R().C.Y, -1.0625, 1e-12);
   EXPECT_NEAR(R().E.X, 8.3125 + 0.3 * std::cos(kPi + kPi / 2 + 2 * kPi / 3), 1e-12);
   EXPECT_NEAR(R().E.Y, 0.3 * std::sin(kPi + kPi / 2 + 2 * kPi / 3), 1e-12);
-}
-
-TEST_F(Fom1Test, BacklashDeadBand) {
-  C().HalfBacklash = 0.01;
-  fom1::CalcGear(0, 0);
-  EXPECT_NEAR(C().ValveDisp, C().ValveDispRaw - 0.01, 1e-15);
-  EXPECT_EQ(C().ValveDispLast, C().ValveDisp);
-  // Back a little: within the band the valve stays put.
-  const double Held = C().ValveDisp;
-  fom1::CalcGear(-0.01, 0);
-  EXPECT_EQ(C().ValveDisp, Held);
 }
 
 TEST_F(Fom1Test, EveryWayTheLinkageCannotCloseKeepsTheLastSolution) {

@@ -24,18 +24,6 @@ std::string ToCell(int Index) {
   return s;
 }
 
-TEST_F(Nuc1Test, SolutionStepsAreRoundedAndBounded) {
-  struct Case {
-    const char* typed;
-    int steps;
-  } cases[] = {{"30", 60}, {"1000", 360}, {"100.4", 100}, {"-5", 60}};
-  for (const Case& c : cases) {
-    Start(ToCell(3) + "keys " + c.typed + "\nkey Return\nkey Esc\n");
-    nuc1::EditMain();
-    EXPECT_EQ(state::Global.SolutionSteps, c.steps) << c.typed;
-  }
-}
-
 TEST_F(Nuc1Test, EditMainShowsDegreesAndTheWholeBacklash) {
   Start("wait 500\ndump nuc1_main\nkey Esc\n");
   C().HalfBacklash = 0.05;

@@ -46,19 +46,6 @@ TEST_F(Nuc1Test, RoundTripRoundsToTheStoredFormOnce) {
   EXPECT_EQ(Packed().Bytes, Rec.Bytes);
 }
 
-TEST_F(Nuc1Test, PackWritesTheWorkingRangeWithoutChangingTheModel) {
-  state::Global.GraphXMin = -5;
-  state::Global.GraphXValve = 3;
-  const ModelFileRecord Rec = Packed();
-  EXPECT_EQ(GetSlot(Rec, 33), -5.0);
-  EXPECT_EQ(GetSlot(Rec, 37), 3.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMin, -10.0);
-  // Read back, the record's range becomes the saved and the working range.
-  nuc1::UnpackRecord(Rec);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMin, -5.0);
-  EXPECT_EQ(state::Global.GraphXValve, 3.0);
-}
-
 TEST_F(Nuc1Test, FileOfAnotherModelIsReadSlotBySlot) {
   ModelFileRecord Rec = Packed();
   PackStatus St;

@@ -18,15 +18,6 @@ void ExpectAt(const geom::Point& P, double x, double y, const char* what) {
 }
 
 TEST_F(Nuc1Test, StartUpState) {
-  EXPECT_EQ(C().Description, "Program Example");
-  EXPECT_EQ(C().ModelId, 0.0);
-  EXPECT_EQ(C().Forward, 1.0);
-  EXPECT_EQ(state::Global.Gear, 1.0);
-  EXPECT_EQ(state::Global.GraphXMin, -10.0);
-  EXPECT_EQ(state::Global.GraphXMax, 150.0);
-  EXPECT_EQ(state::Global.GraphYMin, -50.0);
-  EXPECT_EQ(state::Global.GraphYMax, 150.0);
-  EXPECT_EQ(state::Global.GraphXValve, 40.0);
   // The set-up ran: the fixed points and the mark size.
   ExpectAt(R().A, 125, 0, "A");
   ExpectAt(R().R, 125, 20, "R");

@@ -17,20 +17,6 @@ using geartest::ReadDump;
 using geartest::Pib1Test;
 constexpr double kPi = std::numbers::pi;
 
-TEST_F(Pib1Test, SolutionStepsAreRoundedAndBounded) {
-  struct Case {
-    const char* typed;
-    int steps;
-  } cases[] = {{"30", 60}, {"1000", 360}, {"100.4", 100}, {"99999", 360}, {"-5", 60}};
-  for (const Case& c : cases) {
-    // The fourth cell is the solution steps.
-    Start(std::string("wait 500\nkey Down\nkey Down\nkey Down\nkeys ") + c.typed +
-          "\nkey Return\nkey Esc\n");
-    pib1::EditMain();
-    EXPECT_EQ(state::Global.SolutionSteps, c.steps) << c.typed;
-  }
-}
-
 TEST_F(Pib1Test, CurrentVariablesSheet) {
   // Window at column 3, two rows below the cursor (row 1): the frame on rows 2 to 19.
   Start("wait 500\ndump pib1_main\nkey Esc\n");

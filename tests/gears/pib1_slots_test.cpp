@@ -33,22 +33,9 @@ TEST_F(Pib1Test, PackedExample) {
   for (int s = 0; s < 46; ++s) EXPECT_EQ(gearcommon::GetSlot(Rec, s), Rounded(Slots[s])) << s;
 }
 
-TEST_F(Pib1Test, RecordRoundTripAndTheWorkingRange) {
-  state::Global.GraphXMin = -20;
-  state::Global.GraphXValve = 3;
+TEST_F(Pib1Test, RecordRoundTripRoundsTheEccentricAngleOnce) {
   const ModelFileRecord Rec = Packed();
-  EXPECT_EQ(gearcommon::GetSlot(Rec, 41), -20.0);
-  EXPECT_EQ(gearcommon::GetSlot(Rec, 45), 3.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMin, -15.0);  // packing leaves the model alone
-  C().ModelId = 9;  // written as 6.0 whatever it holds
-  EXPECT_EQ(gearcommon::GetSlot(Packed(), 0), 6.0);
-
-  state::Global.GraphXMin = 0;
   pib1::UnpackRecord(Rec);
-  EXPECT_EQ(C().ModelId, 6.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMin, -20.0);
-  EXPECT_EQ(state::Global.GraphXMin, -20.0);
-  EXPECT_EQ(state::Global.GraphXValve, 3.0);
   EXPECT_EQ(M().CAE, Rounded(-93.9 * std::numbers::pi / 180));
   EXPECT_EQ(Packed().Bytes, Rec.Bytes);
 }

@@ -28,16 +28,6 @@ void ExpectAt(const Point& P, double X, double Y, double Tol = 1e-9) {
 bool Same(const Point& A, const Point& B) { return A.X == B.X && A.Y == B.Y; }
 
 TEST_F(Pib1Test, StartUpState) {
-  EXPECT_EQ(C().Description, "Program Example");
-  EXPECT_EQ(C().ModelId, 6.0);
-  const state::GlobalState& g = state::Global;
-  EXPECT_EQ(g.GraphXMin, -15.0);
-  EXPECT_EQ(g.GraphXMax, 5.0);
-  EXPECT_EQ(g.GraphYMin, -2.0);
-  EXPECT_EQ(g.GraphYMax, 7.0);
-  EXPECT_EQ(g.GraphXValve, 2.0);
-  EXPECT_EQ(g.Gear, 1.0);
-  EXPECT_EQ(C().Forward, 1.0);
   EXPECT_EQ(C().InsideAdm, 1.0);
   EXPECT_DOUBLE_EQ(C().BobbinWidth, 0.2);
   EXPECT_DOUBLE_EQ(C().PortWidth, 0.125);

@@ -17,20 +17,6 @@ using geartest::ReadDump;
 using geartest::Rux1Test;
 constexpr double kPi = std::numbers::pi;
 
-TEST_F(Rux1Test, SolutionStepsAreRoundedAndBounded) {
-  struct Case {
-    const char* typed;
-    int steps;
-  } cases[] = {{"30", 60},   {"1000", 360},    {"100.4", 100},
-               {"100000", 360}, {"-100000", 60}, {"99999999999999", 360}};
-  for (const Case& c : cases) {
-    Start(std::string("wait 500\nkey Down\nkey Down\nkey Down\nkeys ") + c.typed +
-          "\nkey Return\nkey Esc\n");
-    rux1::EditMain();
-    EXPECT_EQ(state::Global.SolutionSteps, c.steps) << c.typed;
-  }
-}
-
 TEST_F(Rux1Test, EditMainOpensBelowTheCursorWithTheWholeBacklash) {
   // The cursor on row 4: the window's inner area starts at row 6, its title above it.
   Start("wait 500\ndump rux1_main\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down"

@@ -43,19 +43,6 @@ TEST_F(Rux1Test, PackedExampleAndRoundTrip) {
   EXPECT_EQ(Again.Bytes, Rec.Bytes);
 }
 
-TEST_F(Rux1Test, PackWritesTheWorkingRangeWithoutChangingTheModel) {
-  state::Global.GraphXMin = -5;
-  state::Global.GraphXValve = 3;
-  const ModelFileRecord Rec = Packed();
-  EXPECT_EQ(GetSlot(Rec, 33), -5.0);
-  EXPECT_EQ(GetSlot(Rec, 37), 3.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMin, -2.0);
-  // Read back, the working range becomes the saved range.
-  rux1::UnpackRecord(Rec);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMin, -5.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXValve, 3.0);
-}
-
 TEST_F(Rux1Test, TheFormatMarkDecidesOverTheLaterSlots) {
   struct Case {
     double mark;

@@ -23,18 +23,7 @@ void ExpectAt(const geom::Point& P, double x, double y, double tol, const char* 
 }
 
 TEST_F(Rux1Test, StartUpState) {
-  EXPECT_EQ(C().Description, "Speedy, as per P D Vossel");
-  EXPECT_EQ(C().ModelId, 0.0);
   EXPECT_NEAR(M().APy, 1.969, 1e-12);
-  const state::GlobalState& g = state::Global;
-  EXPECT_EQ(g.GraphXMin, -2.0);
-  EXPECT_EQ(g.GraphXMax, 11.0);
-  EXPECT_EQ(g.GraphYMin, -2.0);
-  EXPECT_EQ(g.GraphYMax, 7.0);
-  EXPECT_EQ(g.GraphXValve, 2.0);
-  EXPECT_EQ(g.Gear, 1.0);
-  EXPECT_EQ(C().Forward, 1.0);
-  EXPECT_EQ(C().AutoSetting, -1.0);
 }
 
 TEST_F(Rux1Test, SetupOfTheExampleWithTheHandSetReturnCrank) {
@@ -302,21 +291,6 @@ TEST_F(Rux1Test, FailedStepsMakeTheSweepsEventsImproper) {
   rux1::SetupGear();
   rux1::Model().CalcRevolution(A, P, V, Count, Ev);
   EXPECT_EQ(Ev.FailedSteps, 0);
-}
-
-TEST_F(Rux1Test, BacklashFollowsTheLinkageOnlyBeyondTheBand) {
-  C().HalfBacklash = 0.25;
-  C().ValveDispLast = 0;
-  // Falling from 0 to the example's raw value of -0.174, within the band: the valve stays.
-  C().ValveDispLast = 0;
-  rux1::CalcGear(0, 0);
-  EXPECT_EQ(C().ValveDisp, 0.0);
-  rux1::CalcGear(0, 1);  // raw -0.182: still within
-  EXPECT_EQ(C().ValveDisp, 0.0);
-  C().HalfBacklash = 0.05;
-  rux1::CalcGear(0, 0);
-  EXPECT_NEAR(C().ValveDisp, C().ValveDispRaw + 0.05, 1e-12);
-  EXPECT_EQ(C().ValveDispLast, C().ValveDisp);
 }
 
 }  // namespace

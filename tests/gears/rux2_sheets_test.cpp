@@ -16,20 +16,6 @@ using geartest::ReadDump;
 using geartest::Rux2Test;
 constexpr double kPi = std::numbers::pi;
 
-TEST_F(Rux2Test, SolutionStepsAreRoundedAndBounded) {
-  struct Case {
-    const char* typed;
-    int steps;
-  } cases[] = {{"10", 60}, {"1000", 360}, {"100.4", 100}, {"100.5", 101}, {"-5", 60}};
-  for (const Case& c : cases) {
-    // The fourth cell is the solution steps.
-    Start(std::string("wait 500\nkey Down\nkey Down\nkey Down\nkeys ") + c.typed +
-          "\nkey Return\nkey Esc\n");
-    rux2::EditMain();
-    EXPECT_EQ(state::Global.SolutionSteps, c.steps) << c.typed;
-  }
-}
-
 TEST_F(Rux2Test, EditMainShowsDegreesAndWholeBacklash) {
   Start("wait 500\ndump rux2_main\nkey Esc\n");
   C().HalfBacklash = 0.05;

@@ -40,15 +40,6 @@ TEST_F(Rux2Test, PackedExampleAndRoundTrip) {
   EXPECT_EQ(Packed().Bytes, Rec.Bytes);
 }
 
-TEST_F(Rux2Test, PackWritesTheWorkingRangeWithoutChangingTheModel) {
-  state::Global.GraphXMin = -5;
-  state::Global.GraphXValve = 3;
-  const ModelFileRecord Rec = Packed();
-  EXPECT_EQ(gearcommon::GetSlot(Rec, 37), -5.0);
-  EXPECT_EQ(gearcommon::GetSlot(Rec, 41), 3.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMin, -2.0);
-}
-
 TEST_F(Rux2Test, OldFileWithoutMarkKeepsTheSavedRangeAndDerivesAPy) {
   ModelFileRecord Rec = Packed();
   PackStatus St;

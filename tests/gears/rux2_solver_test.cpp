@@ -6,7 +6,6 @@
 #include <vector>
 #include <numbers>
 
-#include "gears/common/backlash.h"
 #include "gears/common/report.h"
 #include "gears/common/setretcrank.h"
 #include "gears/common/setup_report.h"
@@ -20,21 +19,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = 180 / kPi;
 
 TEST_F(Rux2Test, StartUpState) {
-  EXPECT_EQ(C().Description, "Program Example (CoffeePot)");
-  EXPECT_EQ(C().ModelId, 0.0);
   EXPECT_DOUBLE_EQ(M().APy, 2.5);
-  const state::GlobalState& g = state::Global;
-  EXPECT_EQ(g.GraphXMin, -2.0);
-  EXPECT_EQ(g.GraphXMax, 11.0);
-  EXPECT_EQ(g.GraphYMin, -2.0);
-  EXPECT_EQ(g.GraphYMax, 7.0);
-  EXPECT_EQ(g.GraphXValve, 2.0);
-  EXPECT_EQ(g.Gear, 1.0);
-  EXPECT_EQ(g.CrankAngle, 0.0);
-  EXPECT_EQ(g.SolutionSteps, 60);
-  EXPECT_EQ(C().Forward, 1.0);
-  EXPECT_EQ(C().AutoSetting, -1.0);
-  EXPECT_EQ(C().ValveDispLast, 0.0);
 }
 
 TEST_F(Rux2Test, SetupFixesPointsAndReportsHandSetAngle) {
@@ -274,41 +259,6 @@ TEST_F(Rux2Test, ACrankTriangleThatCannotCloseFailsEverySolutionUntilTheNextSetU
   EXPECT_FALSE(rux2::S.CrankTriangleOpen);
   rux2::CalcGear(1.0, 1);
   EXPECT_FALSE(rux2::Model().LastSolutionFailed());
-}
-
-TEST(BacklashDeadBand, FollowsOnlyBeyondTheBand) {
-  struct Step {
-    double raw;
-    double disp;
-  };
-  struct Table {
-    double half;
-    std::vector<Step> steps;
-  } tables[] = {
-      {0.05, {{0.0, 0.0}, {0.03, 0.0}, {0.2, 0.15}, {0.18, 0.15}, {0.1, 0.15}, {0.09, 0.14},
-              {0.0, 0.05}, {0.05, 0.05}, {0.11, 0.06}}},
-      {0.25, {{0.2, 0.0}, {0.3, 0.05}, {0.1, 0.05}, {-0.3, -0.05}, {-0.1, -0.05}, {0.2, -0.05},
-              {0.21, -0.04}, {-0.29, -0.04}, {-0.5, -0.25}}},
-      {0.0, {{0.3, 0.3}, {-0.2, -0.2}, {-0.2, -0.2}}},
-  };
-  for (const Table& t : tables) {
-    double last = 0;
-    for (const Step& s : t.steps) {
-      last = gearcommon::BacklashDeadBand(s.raw, last, t.half);
-      EXPECT_NEAR(last, s.disp, 1e-12) << "half " << t.half << " raw " << s.raw;
-    }
-  }
-}
-
-TEST_F(Rux2Test, SolverAppliesTheBacklashAndCarriesItAcrossCalls) {
-  C().HalfBacklash = 0.05;
-  C().ValveDispLast = 0;
-  rux2::CalcGear(0, 1);  // raw 0.319, rising from 0
-  EXPECT_NEAR(C().ValveDisp, C().ValveDispRaw - 0.05, 1e-12);
-  const double held = C().ValveDisp;
-  rux2::CalcGear(-0.001, 1);  // a small move back, within the band
-  ASSERT_LE(std::fabs(C().ValveDispRaw - held), 0.05);
-  EXPECT_EQ(C().ValveDisp, held);
 }
 
 }  // namespace

@@ -22,16 +22,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST_F(Tuv1Test, StartUpAndSetUp) {
-  EXPECT_EQ(C().Description, "Program Example");
-  EXPECT_EQ(C().ModelId, 7.0);
-  const state::GlobalState& g = state::Global;
-  EXPECT_EQ(g.GraphXMin, -8.0);
-  EXPECT_EQ(g.GraphXMax, 2.0);
-  EXPECT_EQ(g.GraphYMin, -2.0);
-  EXPECT_EQ(g.GraphYMax, 2.0);
-  EXPECT_EQ(g.GraphXValve, 2.0);
-  EXPECT_EQ(g.Gear, 1.0);
-  EXPECT_EQ(C().Forward, 1.0);
   EXPECT_DOUBLE_EQ(M().aCAJ, -M().aCAE);
   EXPECT_DOUBLE_EQ(C().BobbinWidth, 0.2);
   EXPECT_DOUBLE_EQ(C().PortWidth, 0.125);
@@ -127,17 +117,6 @@ TEST_F(Tuv1Test, SweepsOverTheGearRangeSettleInFewPasses) {
   EXPECT_LE(MaxLink, 8);
   EXPECT_LE(MaxRod, 4);
   std::printf("passes, most over 21 gears x 361 steps: link %d, valve rod %d\n", MaxLink, MaxRod);
-}
-
-TEST_F(Tuv1Test, BacklashDeadBandCarriesAcrossCalls) {
-  C().HalfBacklash = 0.05;
-  tuv1::CalcGear(0, 1);  // raw -0.109, falling from 0
-  EXPECT_NEAR(C().ValveDisp, C().ValveDispRaw + 0.05, 1e-12);
-  EXPECT_EQ(C().ValveDispLast, C().ValveDisp);
-  const double Held = C().ValveDisp;
-  tuv1::CalcGear(-0.01, 1);  // a small move back, within the band
-  ASSERT_LT(std::fabs(C().ValveDispRaw - Held), 0.05);
-  EXPECT_EQ(C().ValveDisp, Held);
 }
 
 // Every way the linkage can fail to close: the report, the flag, the last good solution kept

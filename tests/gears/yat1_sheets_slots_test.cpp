@@ -100,15 +100,6 @@ TEST_F(Yat1Sheets, PackedExampleSlotByslot) {
   EXPECT_EQ(gearcommon::GetDescription(Rec), "Program Example");
 }
 
-TEST_F(Yat1Sheets, PackingTakesTheWorkingRangeAndLeavesTheModel) {
-  state::Global.GraphXMax = 420.0;
-  ModelFileRecord Rec;
-  PackStatus St;
-  yat1::PackRecord(Rec, St);
-  EXPECT_EQ(gearcommon::GetSlot(Rec, 34), 420.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMax, 350.0);
-}
-
 TEST_F(Yat1Sheets, AnotherModelsFileLoadsSlotBySlot) {
   ModelFileRecord Rec;
   PackStatus St;

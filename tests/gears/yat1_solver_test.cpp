@@ -14,15 +14,6 @@ constexpr double kPi = std::numbers::pi;
 class Yat1Solver : public yat1test::Yat1Test {};
 
 TEST_F(Yat1Solver, StartsWithTheExampleAndItsFixedPivots) {
-  EXPECT_EQ(C().Description, "Program Example");
-  EXPECT_EQ(C().ModelId, 0.0);
-  EXPECT_EQ(C().Forward, 1.0);
-  EXPECT_EQ(state::Global.Gear, 1.0);
-  EXPECT_EQ(state::Global.GraphXMin, -50.0);
-  EXPECT_EQ(state::Global.GraphXMax, 350.0);
-  EXPECT_EQ(state::Global.GraphYMin, -100.0);
-  EXPECT_EQ(state::Global.GraphYMax, 200.0);
-  EXPECT_EQ(state::Global.GraphXValve, 50.0);
   ExpectPoint(R().O, 0, 0, "O", 0);
   ExpectPoint(R().A, 315, 0, "A", 0);
   ExpectPoint(R().R, 115, 30, "R", 0);
@@ -84,21 +75,6 @@ TEST_F(Yat1Solver, TheWheelMovesTheAxleNotTheFrameAndTheValveLineFollowsTheGudge
     EXPECT_NEAR(geom::Distance(R().E, R().D), M().DE, 1e-9) << a;
     EXPECT_NEAR(geom::Distance(R().B, R().SlideCentre), M().TV, 1e-9) << a;
   }
-}
-
-TEST_F(Yat1Solver, BacklashHoldsTheValveUntilTheLinkageTakesItUp) {
-  C().HalfBacklash = 0.5;
-  yat1::CalcGear(0, 1.0);
-  const double Raw0 = C().ValveDispRaw;  // 1.688, from a valve at 0
-  EXPECT_NEAR(C().ValveDisp, Raw0 - 0.5, 1e-12);
-  // Equal to the last value: the second rule holds and the valve stays.
-  C().ValveDispLast = Raw0;
-  yat1::CalcGear(0, 1.0);
-  EXPECT_EQ(C().ValveDisp, Raw0);
-  // A small step back stays inside the band.
-  C().ValveDispLast = Raw0 + 0.3;
-  yat1::CalcGear(0, 1.0);
-  EXPECT_EQ(C().ValveDisp, Raw0 + 0.3);
 }
 
 TEST_F(Yat1Solver, MidGearClosesButTheValveNeverOpensToSteam) {

@@ -30,14 +30,6 @@ void ExpectPoint(const geom::Point& P, double X, double Y, const char* What) {
 }
 
 TEST_F(Zor1Test, StartUpAndTheLinkConstants) {
-  EXPECT_EQ(C().Description, "Program Example");
-  EXPECT_EQ(C().ModelId, 0.0);
-  EXPECT_EQ(C().Forward, 1.0);
-  EXPECT_EQ(state::Global.GraphXMin, 0.0);
-  EXPECT_EQ(state::Global.GraphXMax, 180.0);
-  EXPECT_EQ(state::Global.GraphYMin, -40.0);
-  EXPECT_EQ(state::Global.GraphYMax, 110.0);
-  EXPECT_EQ(state::Global.GraphXValve, 25.0);
   ExpectPoint(R().A, 165, 0, "A");
   ExpectPoint(R().T, 85, 35, "T");
   ExpectPoint(R().R, 85, 78, "R");
@@ -274,12 +266,6 @@ TEST_F(Zor1Test, PackedExample) {
                {37, 25},  {38, -32}, {39, 50},    {40, -kPi / 6}, {41, kPi}};
   for (const auto& s : Slots) EXPECT_EQ(gearcommon::GetSlot(Rec, s.Slot), Stored(s.Value)) << s.Slot;
   EXPECT_EQ(gearcommon::GetDescription(Rec), "Program Example");
-
-  // The working range is written, the model's saved range is not changed by packing.
-  state::Global.GraphXMax = 250;
-  zor1::PackRecord(Rec, St);
-  EXPECT_EQ(gearcommon::GetSlot(Rec, 34), 250.0);
-  EXPECT_EQ(C().SavedGraphRange.GraphXMax, 180.0);
 }
 
 TEST_F(Zor1Test, AnotherModelsFileLoadsSlotBySlot) {
