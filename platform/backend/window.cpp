@@ -392,6 +392,7 @@ void WindowBackend::DrawGraphics() {
   uint32_t lut[16];
   for (int i = 0; i < 16; ++i) lut[i] = gfx::ShownRGB(i) | 0xFF000000u;
   const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
+  for (std::size_t i = 0; i < gfx_rgb_.size(); ++i) gfx_rgb_[i] = lut[p[i] & 15];
 }
 
 void WindowBackend::Render(bool paced) {

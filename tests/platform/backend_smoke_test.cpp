@@ -475,7 +475,18 @@ TEST(BackendSmoke, Rux2WindowHasTheProgramsTitleAndTheDesktopsPointer) {
   auto get_cursor = reinterpret_cast<CursorImage* (*)(void*)>(dlsym(xfixes, "XFixesGetCursorImage"));
   auto fetch_name = reinterpret_cast<int (*)(void*, unsigned long, char**)>(dlsym(x.x11, "XFetchName"));
   auto x_free = reinterpret_cast<int (*)(void*)>(dlsym(x.x11, "XFree"));
-  ASSERT_TRUE(get_cursor && fetch_name && x_free);
+  struct Image {  // the start of an XImage, up to its functions
+    int width, height, xoffset, format;
+    char* data;
+    int byte_order, bitmap_unit, bitmap_bit_order, bitmap_pad, depth, bytes_per_line, bits_per_pixel;
+    unsigned long red_mask, green_mask, blue_mask;
+    void* obdata;
+    void* (*create_image)();
+    int (*destroy_image)(Image*);
+  };
+  auto get_image = reinterpret_cast<Image* (*)(void*, unsigned long, int, int, unsigned, unsigned, unsigned long, int)>(
+      dlsym(x.x11, "XGetImage"));
+  ASSERT_TRUE(get_cursor && fetch_name && x_free && get_image);
   Xvfb server;
   if (!server.Start(xvfb_binary)) GTEST_SKIP() << "Xvfb is installed but cannot start here";
   void* dpy = x.OpenDisplay(server.display.c_str());
@@ -508,9 +519,11 @@ TEST(BackendSmoke, Rux2WindowHasTheProgramsTitleAndTheDesktopsPointer) {
   fetch_name(dpy, window, &name);
   EXPECT_STREQ(name ? name : "", "Walschaerts Valve Gear Model [Rux2]");
   if (name) x_free(name);
-  SleepMs(1000);
+  SleepMs(2000);
   for (unsigned long sym : {0x76ul, 0x73ul, 0x69ul}) {  // v s i: the indicator diagram, its pointer shown
     x.FakeKeyEvent(dpy, x.KeysymToKeycode(dpy, sym), true, 0);
+    x.Flush(dpy);
+    SleepMs(30);
     x.FakeKeyEvent(dpy, x.KeysymToKeycode(dpy, sym), false, 0);
     x.Flush(dpy);
     SleepMs(1500);
@@ -524,6 +537,19 @@ TEST(BackendSmoke, Rux2WindowHasTheProgramsTitleAndTheDesktopsPointer) {
     x_free(c);
   }
   EXPECT_GT(opaque, 0) << "the desktop's pointer is hidden over the picture";
+  // and the picture is there: the indicator diagram's white ground fills most of the window
+  int white = 0, pixels = 0;
+  if (Image* im = get_image(dpy, window, 0, 0, 640, 480, ~0ul, 2 /* ZPixmap */)) {
+    if (im->bits_per_pixel == 32)
+      for (int y = 0; y < im->height; ++y)
+        for (int px = 0; px < im->width; ++px, ++pixels) {
+          uint32_t v;
+          std::memcpy(&v, im->data + std::size_t(y) * std::size_t(im->bytes_per_line) + std::size_t(px) * 4, 4);
+          white += (v & 0xFFFFFFu) == 0xFFFFFFu;
+        }
+    im->destroy_image(im);
+  }
+  EXPECT_GT(white, pixels / 2) << white << " white of " << pixels;
   kill(pid, SIGTERM);
   WaitOrKill(pid, 5000);
   x.CloseDisplay(dpy);
