@@ -394,20 +394,31 @@ bool CharStillShown(int page_no, const TextRun& run, std::size_t k, int& cx, int
   cx = ClampToInt(run.vertical ? run.x + 4 * size : run.x + along + 4 * size);
   cy = ClampToInt(run.vertical ? run.y - along - 4 * size : run.y + 4 * size);
   if (k >= run.text.size()) return false;
-  const uint8_t* g = fontdata::kGlyph8x8[uint8_t(run.text[k])];
   const std::vector<uint8_t>* page = &State().pages[std::clamp(page_no, 0, kPages - 1)];
   bool any = false;
+  for (const auto& [px, py] : GlyphDots(run, k)) {
+    if (!OnScreen(px, py)) return false;
+    if ((*page)[std::size_t(py) * kWidth + std::size_t(px)] != run.colour) return false;
+    any = true;
+  }
+  return any || run.text[k] == ' ';
+}
+
+std::vector<std::pair<int, int>> GlyphDots(const TextRun& run, std::size_t k) {
+  std::vector<std::pair<int, int>> dots;
+  if (k >= run.text.size()) return dots;
+  const int64_t size = std::clamp(run.size, 1, 10);
+  const int64_t along = int64_t(k) * 8 * size;
+  const uint8_t* g = fontdata::kGlyph8x8[uint8_t(run.text[k])];
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 8; ++c) {
       if (!(g[r] >> (7 - c) & 1)) continue;
       const int64_t a = along + c * size, across = r * size;  // the glyph's top-left pixel of this dot
       const int64_t px = run.vertical ? run.x + across : run.x + a;
       const int64_t py = run.vertical ? run.y - a : run.y + across;
-      if (!OnScreen(px, py)) return false;
-      if ((*page)[std::size_t(py) * kWidth + std::size_t(px)] != run.colour) return false;
-      any = true;
+      dots.emplace_back(ClampToInt(px), ClampToInt(py));
     }
-  return any || run.text[k] == ' ';
+  return dots;
 }
 const uint8_t* Glyph8x16(uint8_t ch) { return fontdata::kGlyph8x16[ch]; }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gfx {
@@ -131,6 +132,9 @@ const std::vector<TextRun>& TextRuns(int page);
 // Whether character k of a run (one of TextRuns(page)) still stands on the page, every dot of
 // its glyph in the run's colour (nothing has drawn over it since), and its centre pixel.
 bool CharStillShown(int page, const TextRun& run, std::size_t k, int& cx, int& cy);
+// The pixels of the dots of character k's glyph (the top-left pixel of each, at sizes above 1),
+// on the page or not.
+std::vector<std::pair<int, int>> GlyphDots(const TextRun& run, std::size_t k);
 
 // Writes the visible page as a PNG picture (the headless dump); false on failure.
 bool WriteVisiblePagePNG(const char* path);

@@ -11,8 +11,8 @@ const shell::GearModel& Model();
 }  // namespace VALVEGEAR_MODEL
 
 int main() {
-  backend::StartFromEnvironment();
   const gearcommon::ProgramFacts& Facts = VALVEGEAR_MODEL::Definition().Facts;
+  backend::StartFromEnvironment(Facts.Title);
   const shell::GearModel& Model = VALVEGEAR_MODEL::Model();
   shell::StartModules(Model);
   shell::ShellMain(Model, {Facts.Title, Facts.DataExt, Facts.SubVersion, Facts.Manual});

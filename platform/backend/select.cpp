@@ -34,9 +34,9 @@ bool Set(const char* name) {
   return v != nullptr && *v != '\0';
 }
 
-std::unique_ptr<plat::Backend> TryWindow(std::string& error) {
+std::unique_ptr<plat::Backend> TryWindow(std::string& error, const char* title) {
 #if VALVEGEAR_HAVE_WINDOW
-  return MakeWindow(error);
+  return MakeWindow(error, title);
 #else
   error = "this build has no window display";
   return nullptr;
@@ -54,7 +54,7 @@ std::unique_ptr<plat::Backend> TryTerminal(std::string& error) {
 
 }  // namespace
 
-void StartFromEnvironment() {
+void StartFromEnvironment(const char* title) {
   const char* d = std::getenv("VALVEGEAR_DISPLAY");
   const std::string want = d ? d : "";
   std::string error;
@@ -63,7 +63,7 @@ void StartFromEnvironment() {
     return;
   }
   if (want == "window") {
-    if (auto b = TryWindow(error)) {
+    if (auto b = TryWindow(error, title)) {
       plat::InstallBackend(std::move(b));
       return;
     }
@@ -81,7 +81,7 @@ void StartFromEnvironment() {
   }
   std::string window_error;
   if (Set("DISPLAY") || Set("WAYLAND_DISPLAY")) {
-    if (auto b = TryWindow(window_error)) {
+    if (auto b = TryWindow(window_error, title)) {
       plat::InstallBackend(std::move(b));
       return;
     }

@@ -29,6 +29,7 @@
 #include "platform/backend/text_rows.h"
 #include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
+#include "platform/backend/picture_text.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
 
@@ -104,12 +105,14 @@ class TerminalBackend : public plat::Backend {
   void Draw();
   void DrawText();
   void DrawGraphics();
-  void DrawPictureText(int rows, int cols, int prow, int pcol);
   void Snapshot(std::vector<uint8_t>& out);
   void PutCell(int row, int col, wchar_t ch, int fg, int bg, attr_t extra);
   void SetUpColours();
   int Pair(int fg, int bg);
   bool TooSmall(int& rows, int& cols) const;
+  // The program's pointer, once the mouse has been used: a terminal has no pointer of its
+  // own to show where it is before that, and a cell shown at the top left would hide a letter.
+  bool PointerShown() const { return mouse_used_ && plat::MousePointerShown(); }
 
   SCREEN* screen_ = nullptr;
   bool open_ = false;
@@ -125,6 +128,7 @@ class TerminalBackend : public plat::Backend {
   MouseFeeder mouse_;
   int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;
   int top_row_ = 0;  // the text screen's row on the terminal's top line (text_rows.h)
+  bool mouse_used_ = false;
 };
 
 bool TerminalBackend::Open(std::string& error) {
@@ -241,7 +245,7 @@ void TerminalBackend::DrawText() {
     mono_plain_bg_ = int(std::max_element(count, count + 8) - count);
   }
   const auto& wide = Cp437Wide();
-  const bool pointer = plat::MousePointerShown();
+  const bool pointer = PointerShown();
   int cursor_col = 0, cursor_row = 0;
   const bool cursor = plat::CursorVisible(cursor_col, cursor_row);
   const int lines = std::min(getmaxy(stdscr), plat::kTextRows);
@@ -269,12 +273,29 @@ void TerminalBackend::DrawGraphics() {
   getmaxyx(stdscr, rows, cols);
   rows = std::max(rows, 1);
   cols = std::max(cols, 1);
-  const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
+  const int page = gfx::VisualPage();
+  const uint8_t* p = gfx::PagePixels(page);
   const int bk = gfx::GetBkColor();
+  // the texts on the picture, as characters over the braille (braille dots cannot be read as
+  // letters at this size), laid out as picture_text.h describes; the letters written so are
+  // not drawn as dots as well
+  const std::vector<PictureText> texts = PictureTextsOf(page);
+  const std::vector<TextCell> cells = LayOutPictureTexts(texts, cols, rows);
+  std::vector<uint8_t> lettered(std::size_t(gfx::kWidth) * gfx::kHeight, 0);
+  const std::vector<gfx::TextRun>& runs = gfx::TextRuns(page);
+  for (const TextCell& c : cells) {
+    const gfx::TextRun& run = runs[texts[c.text].source];
+    const int size = std::clamp(run.size, 1, 10);
+    for (const auto& [x, y] : gfx::GlyphDots(run, c.letter))
+      for (int dy = 0; dy < size; ++dy)
+        for (int dx = 0; dx < size; ++dx)
+          if (x + dx >= 0 && x + dx < gfx::kWidth && y + dy >= 0 && y + dy < gfx::kHeight)
+            lettered[std::size_t(y + dy) * gfx::kWidth + std::size_t(x + dx)] = 1;
+  }
   const int dots_w = cols * 2, dots_h = rows * 4;
   static constexpr uint8_t kBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
   int pcol = -1, prow = -1;
-  if (plat::MousePointerShown()) {
+  if (PointerShown()) {
     pcol = int(int64_t(mouse_x_) * cols / gfx::kWidth);
     prow = int(int64_t(mouse_y_) * rows / gfx::kHeight);
   }
@@ -291,7 +312,7 @@ void TerminalBackend::DrawGraphics() {
           for (int y = y0; y < y1 && y < gfx::kHeight; ++y)
             for (int x = x0; x < x1 && x < gfx::kWidth; ++x) {
               const uint8_t c = p[y * gfx::kWidth + x] & 15;
-              if (c != 0 && c != bk) {
+              if (c != 0 && c != bk && !lettered[std::size_t(y) * gfx::kWidth + std::size_t(x)]) {
                 on = true;
                 ++count[c];
               }
@@ -307,33 +328,12 @@ void TerminalBackend::DrawGraphics() {
       const wchar_t ch = bits ? wchar_t(0x2800 + bits) : L' ';
       PutCell(row, col, ch, fg, bk, (row == prow && col == pcol) ? A_REVERSE : A_NORMAL);
     }
-  DrawPictureText(rows, cols, prow, pcol);
-  curs_set(0);
-}
-
-// The text the program wrote on the picture, as characters at the nearest cell over the
-// braille (braille dots cannot be read as letters at this size). A character something has
-// since drawn over is left as dots; a space is written only in a run whose letters all stand.
-void TerminalBackend::DrawPictureText(int rows, int cols, int prow, int pcol) {
-  const int page = gfx::VisualPage();
-  const int bk = gfx::GetBkColor();
   const auto& wide = Cp437Wide();
-  for (const gfx::TextRun& run : gfx::TextRuns(page)) {
-    if (run.colour == 0 || run.colour == bk) continue;  // text that erases
-    bool whole = true;
-    int cx = 0, cy = 0;
-    for (std::size_t k = 0; k < run.text.size() && whole; ++k)
-      whole = run.text[k] == ' ' || gfx::CharStillShown(page, run, k, cx, cy);
-    for (std::size_t k = 0; k < run.text.size(); ++k) {
-      const uint8_t ch = uint8_t(run.text[k]);
-      if (ch == ' ' ? !whole : !gfx::CharStillShown(page, run, k, cx, cy)) continue;
-      if (ch == ' ') gfx::CharStillShown(page, run, k, cx, cy);  // only its place
-      const int col = std::clamp(int(int64_t(cx) * cols / gfx::kWidth), 0, cols - 1);
-      const int row = std::clamp(int(int64_t(cy) * rows / gfx::kHeight), 0, rows - 1);
-      if (row == prow && col == pcol) continue;  // the pointer's cell stays the pointer
-      PutCell(row, col, wide[ch], run.colour, bk, A_NORMAL);
-    }
+  for (const TextCell& c : cells) {
+    if (c.row == prow && c.col == pcol) continue;  // the pointer's cell stays the pointer
+    PutCell(c.row, c.col, wide[c.ch], c.colour, bk, A_NORMAL);
   }
+  curs_set(0);
 }
 
 void TerminalBackend::Snapshot(std::vector<uint8_t>& out) {
@@ -353,7 +353,7 @@ void TerminalBackend::Snapshot(std::vector<uint8_t>& out) {
     out.push_back(uint8_t(col));
     out.push_back(uint8_t(row));
   }
-  const int m[] = {plat::MousePointerShown(), mouse_x_, mouse_y_};
+  const int m[] = {PointerShown(), mouse_x_, mouse_y_};
   const uint8_t* mb = reinterpret_cast<const uint8_t*>(m);
   out.insert(out.end(), mb, mb + sizeof m);
 }
@@ -414,6 +414,7 @@ void TerminalBackend::HandleMouse() {
   int rows = 0, cols = 0;
   getmaxyx(stdscr, rows, cols);
   CellToDriver(ev.x, ev.y, cols, rows, gfx::InGraphics(), mouse_x_, mouse_y_, top_row_);
+  mouse_used_ = true;
   struct Button { mmask_t pressed, released, clicked; int bit; };
   static constexpr Button kButtons[] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, BUTTON1_CLICKED, 1},
                                         {BUTTON3_PRESSED, BUTTON3_RELEASED, BUTTON3_CLICKED, 2},

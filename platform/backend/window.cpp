@@ -35,13 +35,6 @@ constexpr uint32_t kCheckMs = 16;        // how often polls look for a changed s
 constexpr uint32_t kCursorBlinkMs = 400;  // a steady blink that costs little when idle
 constexpr uint32_t kTextBlinkMs = 533;
 
-// The mouse pointer in graphics mode: an arrow, 'X' black edge, '.' white fill.
-constexpr const char* kArrow[] = {
-    "X          ", "XX         ", "X.X        ", "X..X       ", "X...X      ", "X....X     ",
-    "X.....X    ", "X......X   ", "X.......X  ", "X........X ", "X.....XXXXX", "X..X..X    ",
-    "X.X X..X   ", "XX  X..X   ", "X    X..X  ", "     X..X  ", "      XX   ",
-};
-
 // Code page 437 for a Unicode code point; 0 when it has none.
 uint8_t UnicodeToCp437(uint32_t cp) {
   if (cp >= 32 && cp < 127) return uint8_t(cp);
@@ -88,7 +81,7 @@ namespace {
 
 class WindowBackend : public plat::Backend {
  public:
-  bool Open(std::string& error);
+  bool Open(std::string& error, const char* title);
   void Poll(bool blocking, bool found_nothing) override;
   void Present() override;
   void Delay(int ms) override;
@@ -122,9 +115,10 @@ class WindowBackend : public plat::Backend {
   int mouse_buttons_ = 0, mouse_x_ = 0, mouse_y_ = 0;  // the pointer in driver coordinates
   int win_mouse_x_ = 0, win_mouse_y_ = 0;
   bool graphics_shown_ = false;
+  bool pointer_shown_ = false;
 };
 
-bool WindowBackend::Open(std::string& error) {
+bool WindowBackend::Open(std::string& error, const char* title) {
   // Only the drivers that show a window are tried (unless the user chose one for SDL).
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -152,7 +146,7 @@ bool WindowBackend::Open(std::string& error) {
   if (SDL_GetDesktopDisplayMode(0, &dm) == 0 && dm.w > 0 && dm.h > 0)
     scale = std::clamp(std::min((dm.w - 64) / kTextW, (dm.h - 96) / (kTextW * kAspectH / kAspectW)), 1, 4);
   const int w = kTextW * scale, h = kTextW * kAspectH / kAspectW * scale;
-  const char* title = program_invocation_short_name ? program_invocation_short_name : "valvegear";
+  if (!title || !*title) title = program_invocation_short_name ? program_invocation_short_name : "valvegear";
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -192,7 +186,7 @@ bool WindowBackend::Open(std::string& error) {
   if (SDL_GetWindowWMInfo(window_, &wm) && wm.subsystem == SDL_SYSWM_X11 && wm.info.x11.display)
     x11_fd_ = ConnectionNumber(wm.info.x11.display);
 #endif
-  SDL_ShowCursor(SDL_DISABLE);  // the program's own pointer is drawn when it shows it
+  SDL_ShowCursor(SDL_DISABLE);  // until the program shows its pointer
   SDL_StartTextInput();
   plat::SetMouseDriverPresent(true, 3);
   Render(false);
@@ -341,10 +335,7 @@ bool WindowBackend::Snapshot(std::vector<uint8_t>& out) {
                              end, uint8_t(blinking && (now / kTextBlinkMs) % 2)};
     out.insert(out.end(), shape, shape + sizeof shape);
   }
-  const bool pointer = plat::MousePointerShown();
-  const int m[] = {pointer, mouse_x_, mouse_y_};
-  const uint8_t* mb = reinterpret_cast<const uint8_t*>(m);
-  out.insert(out.end(), mb, mb + sizeof m);
+  out.push_back(plat::MousePointerShown());  // the pointer itself is the desktop's
   return graphics;
 }
 
@@ -365,16 +356,10 @@ void WindowBackend::Present() {
 void WindowBackend::DrawText(uint32_t now) {
   const uint8_t* v = plat::VideoMemory();
   const bool blink_on = (now / kTextBlinkMs) % 2 == 0;
-  int pcol = -1, prow = -1;
-  if (plat::MousePointerShown()) {
-    pcol = std::clamp(mouse_x_ / 8, 0, plat::kTextCols - 1);
-    prow = std::clamp(mouse_y_ / 8, 0, plat::kTextRows - 1);
-  }
   for (int row = 0; row < plat::kTextRows; ++row)
     for (int col = 0; col < plat::kTextCols; ++col) {
       const uint8_t ch = v[(row * plat::kTextCols + col) * 2];
       uint8_t attr = v[(row * plat::kTextCols + col) * 2 + 1];
-      if (col == pcol && row == prow) attr ^= 0x77;  // the text pointer inverts its cell
       const uint32_t bg = gfx::PaletteRGB((attr >> 4) & 7) | 0xFF000000u;
       uint32_t fg = gfx::PaletteRGB(attr & 15) | 0xFF000000u;
       if ((attr & 0x80) && !blink_on) fg = bg;
@@ -408,20 +393,17 @@ void WindowBackend::DrawGraphics() {
   for (int i = 0; i < 16; ++i) lut[i] = gfx::ShownRGB(i) | 0xFF000000u;
   const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
   for (std::size_t i = 0; i < gfx_rgb_.size(); ++i) gfx_rgb_[i] = lut[p[i] & 15];
-  if (plat::MousePointerShown()) {
-    for (int y = 0; y < int(sizeof kArrow / sizeof kArrow[0]); ++y)
-      for (int x = 0; kArrow[y][x]; ++x) {
-        const int px = mouse_x_ + x, py = mouse_y_ + y;
-        if (px < 0 || px >= gfx::kWidth || py < 0 || py >= gfx::kHeight || kArrow[y][x] == ' ') continue;
-        gfx_rgb_[std::size_t(py) * gfx::kWidth + std::size_t(px)] = kArrow[y][x] == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
-      }
-  }
 }
 
 void WindowBackend::Render(bool paced) {
   const uint32_t now = SDL_GetTicks();
   if (paced && !vsync_ && now - last_present_ < kFrameMs) SDL_Delay(kFrameMs - (now - last_present_));
   graphics_shown_ = Snapshot(shown_);
+  // one pointer only: the desktop's own, shown while the program shows its pointer
+  if (plat::MousePointerShown() != pointer_shown_) {
+    pointer_shown_ = !pointer_shown_;
+    SDL_ShowCursor(pointer_shown_ ? SDL_ENABLE : SDL_DISABLE);
+  }
   SDL_Texture* tex = graphics_shown_ ? gfx_tex_ : text_tex_;
   if (graphics_shown_) {
     DrawGraphics();
@@ -467,9 +449,9 @@ void WindowBackend::Shutdown() {
 
 }  // namespace
 
-std::unique_ptr<plat::Backend> MakeWindow(std::string& error) {
+std::unique_ptr<plat::Backend> MakeWindow(std::string& error, const char* title) {
   auto b = std::make_unique<WindowBackend>();
-  if (!b->Open(error)) return nullptr;
+  if (!b->Open(error, title)) return nullptr;
   return b;
 }
 

@@ -459,6 +459,142 @@ struct Tmux {
 
 }  // namespace
 
+// rux2 in a window: the window is called by the program's title, and over its picture the
+// pointer is the desktop's own (the program draws none of its own beside it).
+TEST(BackendSmoke, Rux2WindowHasTheProgramsTitleAndTheDesktopsPointer) {
+  if (!IsExecutable(kRux2)) GTEST_SKIP() << "rux2 is not built";
+  const std::string xvfb_binary = FindInPath("Xvfb");
+  if (xvfb_binary.empty()) GTEST_SKIP() << "no Xvfb";
+  XLib x;
+  ASSERT_TRUE(x.Load());
+  void* xfixes = dlopen("libXfixes.so.3", RTLD_NOW);
+  if (!xfixes) GTEST_SKIP() << "no X fixes library to read the pointer's image";
+  struct CursorImage {  // XFixesCursorImage
+    short x, y;
+    unsigned short width, height, xhot, yhot;
+    unsigned long serial;
+    unsigned long* pixels;
+  };
+  auto get_cursor = reinterpret_cast<CursorImage* (*)(void*)>(dlsym(xfixes, "XFixesGetCursorImage"));
+  auto fetch_name = reinterpret_cast<int (*)(void*, unsigned long, char**)>(dlsym(x.x11, "XFetchName"));
+  auto x_free = reinterpret_cast<int (*)(void*)>(dlsym(x.x11, "XFree"));
+  struct Image {  // the start of an XImage, up to its functions
+    int width, height, xoffset, format;
+    char* data;
+    int byte_order, bitmap_unit, bitmap_bit_order, bitmap_pad, depth, bytes_per_line, bits_per_pixel;
+    unsigned long red_mask, green_mask, blue_mask;
+    void* obdata;
+    void* (*create_image)();
+    int (*destroy_image)(Image*);
+  };
+  auto get_image = reinterpret_cast<Image* (*)(void*, unsigned long, int, int, unsigned, unsigned, unsigned long, int)>(
+      dlsym(x.x11, "XGetImage"));
+  ASSERT_TRUE(get_cursor && fetch_name && x_free && get_image);
+  Xvfb server;
+  if (!server.Start(xvfb_binary)) GTEST_SKIP() << "Xvfb is installed but cannot start here";
+  void* dpy = x.OpenDisplay(server.display.c_str());
+  ASSERT_NE(dpy, nullptr);
+  const unsigned long root = x.DefaultRootWindow(dpy);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    setenv("DISPLAY", server.display.c_str(), 1);
+    setenv("VALVEGEAR_DISPLAY", "window", 1);
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    execl(kRux2.c_str(), kRux2.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  ASSERT_GT(pid, 0);
+  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
+  x.Flush(dpy);
+  unsigned long window = 0;
+  for (int pass = 0; pass < 200 && !window; ++pass) {
+    unsigned long r = 0;
+    int rx, ry, wx, wy;
+    unsigned mask;
+    x.QueryPointer(dpy, root, &r, &window, &rx, &ry, &wx, &wy, &mask);
+    if (!window) SleepMs(50);
+  }
+  ASSERT_NE(window, 0u) << "no window appeared";
+  char* name = nullptr;
+  fetch_name(dpy, window, &name);
+  EXPECT_STREQ(name ? name : "", "Walschaerts Valve Gear Model [Rux2]");
+  if (name) x_free(name);
+  SleepMs(2000);
+  for (unsigned long sym : {0x76ul, 0x73ul, 0x69ul}) {  // v s i: the indicator diagram, its pointer shown
+    x.FakeKeyEvent(dpy, x.KeysymToKeycode(dpy, sym), true, 0);
+    x.Flush(dpy);
+    SleepMs(30);
+    x.FakeKeyEvent(dpy, x.KeysymToKeycode(dpy, sym), false, 0);
+    x.Flush(dpy);
+    SleepMs(1500);
+  }
+  x.FakeMotionEvent(dpy, -1, 520, 400, 0);
+  x.Flush(dpy);
+  SleepMs(500);
+  int opaque = 0;
+  if (CursorImage* c = get_cursor(dpy)) {
+    for (int i = 0; i < c->width * c->height; ++i) opaque += (c->pixels[i] >> 24) != 0;
+    x_free(c);
+  }
+  EXPECT_GT(opaque, 0) << "the desktop's pointer is hidden over the picture";
+  // and the picture is there: the indicator diagram's white ground fills most of the window
+  int white = 0, pixels = 0;
+  if (Image* im = get_image(dpy, window, 0, 0, 640, 480, ~0ul, 2 /* ZPixmap */)) {
+    if (im->bits_per_pixel == 32)
+      for (int y = 0; y < im->height; ++y)
+        for (int px = 0; px < im->width; ++px, ++pixels) {
+          uint32_t v;
+          std::memcpy(&v, im->data + std::size_t(y) * std::size_t(im->bytes_per_line) + std::size_t(px) * 4, 4);
+          white += (v & 0xFFFFFFu) == 0xFFFFFFu;
+        }
+    im->destroy_image(im);
+  }
+  EXPECT_GT(white, pixels / 2) << white << " white of " << pixels;
+  kill(pid, SIGTERM);
+  WaitOrKill(pid, 5000);
+  x.CloseDisplay(dpy);
+}
+
+// The texts on rux2's pictures as a person reads them in terminals of two sizes: the
+// indicator diagram's axis numbers and title drawn upwards, its status lines, the motion
+// display's position line; the picture's first letter is not hidden by a pointer before the
+// mouse is used.
+TEST(BackendSmoke, Rux2PictureTextsAreLegibleUnderTmux) {
+  const std::string tmux = FindInPath("tmux");
+  if (tmux.empty()) GTEST_SKIP() << "no tmux";
+  if (!IsExecutable(kRux2)) GTEST_SKIP() << "rux2 is not built";
+  for (const auto& [cols, rows] : {std::pair{80, 25}, std::pair{120, 40}}) {
+    SCOPED_TRACE(testing::Message() << cols << "x" << rows);
+    Tmux t{tmux};
+    ASSERT_TRUE(t.Start("TERM=tmux-256color VALVEGEAR_DISPLAY=terminal", cols, rows));
+    ASSERT_NE(t.WaitFor("Main menu", 10000).find("Main menu"), std::string::npos);
+    t.Run("send-keys -t s v");
+    ASSERT_NE(t.WaitFor("Single", 5000).find("Single"), std::string::npos);
+    t.Run("send-keys -t s s");
+    ASSERT_NE(t.WaitFor("Ind Diag", 5000).find("Ind Diag"), std::string::npos);
+    t.Run("send-keys -t s i");
+    const std::string ind = t.WaitFor("Pressure", 10000);
+    for (const char* text : {"Pressure", "700", "600", "500", "400", "300", "200", "100", "Gear 1.00",
+                             "Top port admission 83%.", "% Piston Displacement"})
+      EXPECT_NE(ind.find(text), std::string::npos) << text << "\n" << ind;
+    t.Run("send-keys -t s Enter");
+    ASSERT_NE(t.WaitFor("Ind Diag", 5000).find("Ind Diag"), std::string::npos);
+    for (int menu = 0; menu < 2; ++menu) {
+      t.Run("send-keys -t s Escape");
+      t.WaitFor("the menus close", 1500);
+    }
+    t.Run("send-keys -t s d");
+    const std::string picture = t.WaitFor("Program Example (CoffeePot)", 10000);
+    EXPECT_EQ(picture.rfind("Program Example (CoffeePot)", 0), 0u) << picture;
+    t.Run("send-keys -t s Right");
+    const std::string motion = t.WaitFor("CrankAngle=", 10000);
+    EXPECT_NE(motion.find("CrankAngle=45.0  Gear=1.00"), std::string::npos) << motion;
+  }
+}
+
 TEST(BackendSmoke, Rux2InTheTerminalUnderTmux) {
   const std::string tmux = FindInPath("tmux");
   if (tmux.empty()) GTEST_SKIP() << "no tmux";
