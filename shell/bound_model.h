@@ -1,7 +1,8 @@
 // The one gear model a simulator program is built with.
 //
 // The program's main binds its model's table once, before the shell's main body runs
-// (ShellMain does it), and every shell screen reaches the gear model through BoundModel().
+// (StartModules does it), and every shell screen reaches the gear model through BoundModel()
+// and the facts of its program through Program().
 // The tests bind a model of their own in the same way.
 #pragma once
 
@@ -15,5 +16,7 @@ void BindModel(const GearModel& Model);
 // standard output, and the program halts.
 const GearModel& BoundModel();
 bool ModelBound();
+// The facts of the bound model's program; a table without them is a programming error as above.
+const ProgramFacts& Program();
 
 }  // namespace shell

@@ -14,9 +14,19 @@
 
 namespace shell {
 
+// The facts of one simulator program.
+struct ProgramFacts {
+  const char* Name = nullptr;     // "rux2": the program, its folder, its namespace
+  const char* Title = nullptr;    // footer of the main window
+  const char* DataExt = nullptr;  // extension of the model data files, dot included
+  double SubVersion = 0;          // shown with two decimals
+  const char* Manual = nullptr;   // the gear reference manual
+  double ModelNumber = 0;         // slot 0 of the data file record
+};
+
 struct GearModel {
-  // The program's name ("rux2"), for messages and test names.
-  const char* Name = nullptr;
+  // The facts of the program the model belongs to (its name for messages and test names).
+  const ProgramFacts* Program = nullptr;
 
   // Module start-up, run once as the last module start-up: example model, Gear, CrankAngle,
   // SolutionSteps and the graph range of GlobalState set, wheel and backlash state cleared,
@@ -52,7 +62,7 @@ struct GearModel {
   bool (*LastSolutionFailed)() = nullptr;
 };
 
-// True when every operation of the table is bound and the table has a name.
+// True when every operation of the table is bound and the table has a program with a name.
 bool IsComplete(const GearModel& Model);
 
 }  // namespace shell

@@ -32,7 +32,7 @@ void TransferDataOf(const ModelDefinition& Def);
 template <const ModelDefinition& (*Def)()>
 const shell::GearModel& GearModelOf() {
   static const shell::GearModel Table{
-      .Name = Def().Facts.Name,
+      .Program = &Def().Facts,
       .InitGearModel = [] { InitGearModelOf(Def()); },
       .SetupGear = [] { SetupGearOf(Def()); },
       .CalcGear = [](double CrankAngle, double Gear) { CalcGearOf(Def(), CrankAngle, Gear); },

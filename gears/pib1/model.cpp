@@ -3,6 +3,7 @@
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/pib1/pib1.h"
 
@@ -49,12 +50,31 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-VALVEGEAR_DEFINE_MODEL(
-    .Facts = {"pib1", "Bakers Valve Gear Model [Pib1]", ".lo6", 1.4, "pib1.txt",
-              kModelNumber},
-    .Common = &S.Mdl.Common,
-    VALVEGEAR_OWN_OPERATIONS,
-    .Startup = gearcommon::kPlainStartup,
-    .OtherFooter = gearcommon::EditOtherFooter::Esc)
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "pib1",
+                .Title = "Bakers Valve Gear Model [Pib1]",
+                .DataExt = ".lo6",
+                .SubVersion = 1.4,
+                .Manual = "pib1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,  // the record is the layout alone
+      .Startup = gearcommon::kPlainStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc};
+  return Defined;
+}
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace pib1

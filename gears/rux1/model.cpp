@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/rux1/rux1.h"
 
@@ -39,12 +40,33 @@ void ExampleData() {
   gearcommon::SetWorkingRange(K.SavedGraphRange);
 }
 
-VALVEGEAR_DEFINE_MODEL(
-    .Facts = {"rux1", "Walschaerts Valve Gear Model [Rux1]", ".lo1", 2.6, "rux1.txt",
-              kModelNumber},
-    .Common = &S.Mdl.Common,
-    VALVEGEAR_OWN_OPERATIONS,
-    .Startup = gearcommon::kAutoSettingStartup,
-    .OtherFooter = gearcommon::EditOtherFooter::Esc)
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "rux1",
+                .Title = "Walschaerts Valve Gear Model [Rux1]",
+                .DataExt = ".lo1",
+                .SubVersion = 2.6,
+                .Manual = "rux1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,
+      .PackRecord = PackRecord,
+      .UnpackRecord = UnpackRecord,
+      .Startup = gearcommon::kAutoSettingStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc};
+  return Defined;
+}
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace rux1

@@ -51,12 +51,33 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-VALVEGEAR_DEFINE_MODEL(
-    .Facts = {"rux2", "Walschaerts Valve Gear Model [Rux2]", ".lo2", 1.5, "rux2.txt",
-              kModelNumber},
-    .Common = &S.Mdl.Common,
-    VALVEGEAR_OWN_OPERATIONS,
-    .Startup = gearcommon::kAutoSettingStartup,
-    .OtherFooter = gearcommon::EditOtherFooter::Esc)
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "rux2",
+                .Title = "Walschaerts Valve Gear Model [Rux2]",
+                .DataExt = ".lo2",
+                .SubVersion = 1.5,
+                .Manual = "rux2.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,
+      .PackRecord = PackRecord,
+      .UnpackRecord = UnpackRecord,
+      .Startup = gearcommon::kAutoSettingStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc};
+  return Defined;
+}
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace rux2

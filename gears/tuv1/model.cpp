@@ -3,6 +3,7 @@
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/tuv1/tuv1.h"
 
@@ -47,21 +48,33 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
+// What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
-  static const gearcommon::ProgramFacts Facts{.Name = "tuv1",
-                                              .Title = "Allan Valve Gear Model [Tuv1]",
-                                              .DataExt = ".lo7",
-                                              .SubVersion = 1.5,
-                                              .Manual = "tuv1.txt",
-                                              .ModelNumber = kModelNumber};
-  // Plain start-up, the usual Edit Other footer; the animation announces itself first.
-  static const gearcommon::ModelDefinition Allan{.Facts = Facts,
-                                           .Common = &S.Mdl.Common,
-                                           VALVEGEAR_OWN_OPERATIONS,
-                                           .Startup = gearcommon::kPlainStartup,
-                                           .OtherFooter = gearcommon::EditOtherFooter::Esc,
-                                           .MovieBanner = "Loading .bgi"};
-  return Allan;
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "tuv1",
+                .Title = "Allan Valve Gear Model [Tuv1]",
+                .DataExt = ".lo7",
+                .SubVersion = 1.5,
+                .Manual = "tuv1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,
+      .PackRecord = PackRecord,
+      .UnpackRecord = UnpackRecord,
+      .Startup = gearcommon::kPlainStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc,
+      // The animation announces itself first.
+      .MovieBanner = "Loading .bgi"};
+  return Defined;
 }
 
 const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }

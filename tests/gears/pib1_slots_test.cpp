@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "gears/common/model_definition.h"
 #include "gears/common/record.h"
 #include "pib1_fixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(Pib1Test, RecordRoundTripAndTheWorkingRange) {
   EXPECT_EQ(gearcommon::GetSlot(Packed(), 0), 6.0);
 
   state::Global.GraphXMin = 0;
-  pib1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(pib1::Definition(), Rec);
   EXPECT_EQ(C().ModelId, 6.0);
   EXPECT_EQ(C().SavedGraphRange.GraphXMin, -20.0);
   EXPECT_EQ(state::Global.GraphXMin, -20.0);
@@ -61,14 +62,14 @@ TEST_F(Pib1Test, TheGraphRangeMarkAndAnotherModelNumber) {
   gearcommon::SetSlot(Rec, 0, 2.0, St);    // another model's file
   gearcommon::SetSlot(Rec, 7, 12.5, St);   // CG
   state::Global.GraphXMin = -30;           // working range apart from the saved one
-  pib1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(pib1::Definition(), Rec);
   EXPECT_EQ(C().ModelId, 2.0);
   EXPECT_EQ(M().CG, 12.5);
   EXPECT_EQ(C().SavedGraphRange.GraphXMin, -15.0);
   EXPECT_EQ(state::Global.GraphXMin, -15.0);
   // A mark just below the limit reads the range.
   gearcommon::SetSlot(Rec, 36, 0.0009, St);
-  pib1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(pib1::Definition(), Rec);
   EXPECT_EQ(C().SavedGraphRange.GraphXMin, -99.0);
 }
 
@@ -78,7 +79,7 @@ TEST_F(Pib1Test, RandomRecordsNeverBreakTheModel) {
   for (int k = 0; k < 200; ++k) {
     ModelFileRecord Rec;
     for (auto& b : Rec.Bytes) b = static_cast<std::uint8_t>(Byte(Rng));
-    pib1::UnpackRecord(Rec);
+    gearcommon::UnpackRecordOf(pib1::Definition(), Rec);
     pib1::Model().SetupGear();
     for (int i = 0; i <= 12; ++i) {
       pib1::CalcGear(i * 0.5, state::Global.Gear);

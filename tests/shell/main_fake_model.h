@@ -103,7 +103,12 @@ inline void Transfer() { ++Log.Transfers; }
 inline bool Failed() { return false; }
 
 inline const shell::GearModel& Model() {
-  static const shell::GearModel M{"fake",   Init,     Setup,        Calc,      Draw,
+  static const shell::ProgramFacts Facts{.Name = "fake",
+                                         .Title = "Fake Valve Gear Model [Fake]",
+                                         .DataExt = ".lo0",
+                                         .SubVersion = 1.5,
+                                         .Manual = "zz9none.txt"};
+  static const shell::GearModel M{&Facts,   Init,     Setup,        Calc,      Draw,
                                   Annotate, Movie,    Revolution,   EditMain,  EditGeometry,
                                   EditOther, Transfer, Failed};
   return M;
@@ -120,7 +125,6 @@ inline void Start(const std::string& script) {
   testsupport::StartHeadlessText(script, DumpDir());
   Log = Calls{};
   shell::BindModel(Model());
-  shell::BindProgram({"Fake Valve Gear Model [Fake]", ".lo0", 1.5, "zz9none.txt"});
   state::GlobalState& g = state::Global;
   g = state::GlobalState{};
   g.Gear = 1.0;
