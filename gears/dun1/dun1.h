@@ -6,8 +6,8 @@
 // R-L, the die block B on the slot arc, the valve rod B-U-V carried at U by the swing link
 // T-U, the valve spindle eye V on the piston line's height and the valve reference Vref.
 //
-// Files: model.cpp (module state, example data, the model's definition), record.cpp (the
-// parameter table, the data file slots and the sheets: EditMain, EditGeometry, PackRecord,
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), record.cpp
+// (the parameter table, the data file slots and the sheets: EditMain, EditGeometry, PackRecord,
 // UnpackRecord), solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear).
 // The link motion itself is gears/common/stephenson.h.
 #pragma once

@@ -1,4 +1,4 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
 
 #include "gears/common/example_values.h"
@@ -9,8 +9,6 @@
 #include "gears/dun1/dun1.h"
 
 namespace dun1 {
-
-State S;
 
 void ExampleData() {
   ModelBlock& m = S.Mdl;

@@ -7,7 +7,7 @@
 // pivot T, and the valve rod U-V drives the valve spindle eye V along the valve line at the
 // height PistRod2ValveRod; Vref is the valve reference.
 //
-// Files: model.cpp (module state, example data, SetupGear, the model's definition),
+// Files: state.cpp (the module state), model.cpp (example data, SetupGear, the model's definition),
 // record.cpp (the parameter table, the data file slots and the sheets: EditMain, EditGeometry,
 // PackRecord, UnpackRecord), solver.cpp (the set-up for a gear and CalcGear; pure), draw.cpp
 // (DrawGear, AnnotateGear).

@@ -1,4 +1,4 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
 
 #include "gears/common/example_values.h"
@@ -10,8 +10,6 @@
 #include "toolkit/state.h"
 
 namespace dun2 {
-
-State S;
 
 void ExampleData() {
   ModelBlock& m = S.Mdl;

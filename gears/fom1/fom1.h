@@ -6,11 +6,10 @@
 // Joints: axle A, crank pin C, gudgeon G (O at crank angle 0), eccentric centre E, valve
 // spindle eye V on the piston line O-A, and the valve reference point Vref.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the
-// parameter table: record slots and the geometry sheet; the record is the layout alone),
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
 // solver.cpp (SetupGear, CalcGear, the direction of running; pure), setup_window.cpp (the
-// "Initialisation" window), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
-// EditGeometry).
+// "Initialisation" window), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry).
 #pragma once
 
 #include <span>

@@ -1,4 +1,4 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <utility>
 
 #include "gears/common/gear_model.h"
@@ -7,8 +7,6 @@
 #include "gears/fom1/fom1.h"
 
 namespace fom1 {
-
-State S;
 
 namespace {
 

@@ -6,10 +6,10 @@
 // from C through A, slide block B in the guide through the weigh shaft R (drawn from S1 to
 // S2), valve rod pin L on the lever, valve spindle V on the valve line.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the
-// parameter table: record slots and the geometry sheet; the record is the layout alone),
-// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp
-// (EditMain, EditGeometry).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
+// EditGeometry).
 #pragma once
 
 #include <span>

@@ -1,4 +1,4 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
 
 #include "gears/common/gear_model.h"
@@ -7,8 +7,6 @@
 #include "gears/gox1/gox1.h"
 
 namespace gox1 {
-
-State S;
 
 void ExampleData() {
   ModelBlock& m = S.Mdl;

@@ -1,4 +1,4 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
 #include <tuple>
 
@@ -8,8 +8,6 @@
 #include "gears/nuc1/nuc1.h"
 
 namespace nuc1 {
-
-State S;
 
 void ExampleData() {
   ModelBlock& m = S.Mdl;

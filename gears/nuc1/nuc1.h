@@ -6,10 +6,10 @@
 // C-A, weigh shaft R with reversing arm end L, vibrating-link pin B, eccentric rod end X and
 // valve spindle V on the valve line GVy above the gudgeon.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the
-// parameter table: record slots and the geometry sheet; the record is the layout alone),
-// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp
-// (EditMain, EditGeometry).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
+// EditGeometry).
 #pragma once
 
 #include <span>

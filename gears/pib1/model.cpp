@@ -1,4 +1,4 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
 
 #include "gears/common/example_values.h"
@@ -8,8 +8,6 @@
 #include "gears/pib1/pib1.h"
 
 namespace pib1 {
-
-State S;
 
 void ExampleData() {
   constexpr double kDeg = std::numbers::pi / 180;

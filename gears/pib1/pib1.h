@@ -5,10 +5,10 @@
 // the drop link pin D below the gudgeon G. The cylinder lies at -x: the gudgeon at crank
 // angle 0 is G0, the stroke twice the crank radius AC.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the
-// parameter table: record slots and the geometry sheet; the record is the layout alone),
-// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp
-// (EditMain, EditGeometry).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
+// EditGeometry).
 #pragma once
 
 #include <span>

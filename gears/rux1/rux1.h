@@ -6,8 +6,8 @@
 // rod B-T, reversing shaft R level with P and its arm end L, combination lever T-V-U, valve
 // spindle pin V on the horizontal valve line through Vref.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the
-// parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
 // pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
 #pragma once

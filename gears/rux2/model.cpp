@@ -1,12 +1,10 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/rux2/rux2.h"
 
 namespace rux2 {
-
-State S;
 
 void ExampleData() {
   ModelBlock& m = S.Mdl;

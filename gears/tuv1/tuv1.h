@@ -9,8 +9,8 @@
 // across-link direction is LinkAng + pi/2; a pin (x, y) of the frame lies at
 // M + y u(LinkAng) + x u(LinkAng + pi/2).
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the
-// parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
 // pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
 #pragma once

@@ -1,4 +1,4 @@
-// Module state, the example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
 #include <utility>
 
@@ -8,8 +8,6 @@
 #include "gears/yat1/yat1.h"
 
 namespace yat1 {
-
-State S;
 
 // The example model: "Program Example", every stored variable from the table below and its
 // saved graph range, which becomes the working range.

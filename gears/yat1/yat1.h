@@ -8,10 +8,10 @@
 // joint E, anchor D, combining-link pin U, die pin B, valve-rod pin T, weigh shaft R, the
 // slide's centre of curvature SlideCentre (the valve rod's length from R), valve spindle V.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the
-// parameter table: record slots and the geometry sheet; the record is the layout alone),
-// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp
-// (EditMain, EditGeometry).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
+// EditGeometry).
 #pragma once
 
 #include <span>

@@ -1,4 +1,4 @@
-// Module state, the built-in example model, and what the model states about itself.
+// The built-in example model, and what the model states about itself.
 #include <numbers>
 #include <utility>
 
@@ -8,8 +8,6 @@
 #include "gears/zor1/zor1.h"
 
 namespace zor1 {
-
-State S;
 
 // The example: every stored variable, then the description and the graph range.
 void ExampleData() {

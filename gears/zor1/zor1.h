@@ -5,8 +5,8 @@
 // the die block B in the slot (an arc about the slot centre E), and is held at L by a lifting
 // link from the lifting arm R-K, which the gear setting turns.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the
-// parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
 // pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
 #pragma once
