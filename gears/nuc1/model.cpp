@@ -1,6 +1,6 @@
 // The example model, and what the model states about itself.
 #include <numbers>
-#include <tuple>
+#include <utility>
 
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
@@ -11,27 +11,36 @@ namespace nuc1 {
 
 void ExampleData() {
   ModelBlock& m = S.Mdl;
-  m.PistStroke = 50.0;
-  m.GVy = 30.0;
-  m.GC = 100.0;
-  m.CE = 20.0;
-  m.BE = 20.0;
-  m.ARx = 0.0;
-  m.ARy = 20.0;
-  m.VX = 100.0;
-  m.EX = 30.0;
-  m.BL = 20.0;
-  m.LR = 20.0;
-  m.FullRevArmAng = std::numbers::pi / 6;
-  m.MidRevArmAng = std::numbers::pi;
-  m.AdjustValvePosition = -25.0;
   gearcommon::CommonModel& c = m.Common;  // its run-time values and ModelId stay
   c.Description = "Program Example";
-  std::tie(c.BobbinSpacing, c.BobbinWidth, c.PortSpacing, c.PortWidth) =
-      std::tuple(20.0, 5.0, 20.0, 3.0);
-  std::tie(c.SteamChestPressure, c.ExhaustPressure, c.Clearance, c.Gamma, c.MaxPlotPressure) =
-      std::tuple(600.0, 120.0, 10.0, 1.4, 800.0);
-  std::tie(c.InsideAdm, c.Forward) = std::tuple(-1.0, 1.0);  // outside admission, forward
+  const std::pair<double*, double> Example[] = {
+      {&m.PistStroke, 50.0},
+      {&m.GVy, 30.0},
+      {&m.GC, 100.0},
+      {&m.CE, 20.0},
+      {&m.BE, 20.0},
+      {&m.ARx, 0.0},
+      {&m.ARy, 20.0},
+      {&m.VX, 100.0},
+      {&m.EX, 30.0},
+      {&m.BL, 20.0},
+      {&m.LR, 20.0},
+      {&m.FullRevArmAng, std::numbers::pi / 6},
+      {&m.MidRevArmAng, std::numbers::pi},
+      {&m.AdjustValvePosition, -25.0},
+      {&c.BobbinSpacing, 20.0},
+      {&c.BobbinWidth, 5.0},
+      {&c.PortSpacing, 20.0},
+      {&c.PortWidth, 3.0},
+      {&c.SteamChestPressure, 600.0},
+      {&c.ExhaustPressure, 120.0},
+      {&c.Clearance, 10.0},
+      {&c.Gamma, 1.4},
+      {&c.MaxPlotPressure, 800.0},
+      {&c.InsideAdm, -1.0},  // outside admission
+      {&c.Forward, 1.0},
+  };
+  for (const auto& [Field, Value] : Example) *Field = Value;
   c.SavedGraphRange = {.GraphXMin = -10.0, .GraphXMax = 150.0, .GraphYMin = -50.0,
                        .GraphYMax = 150.0, .GraphXValve = 40.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
