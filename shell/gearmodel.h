@@ -1,10 +1,10 @@
 // The gear-model operations: the one seam between the simulator shell and a gear model.
 //
-// Every gear model fills one GearModel table with its operations and exposes it from its
-// library (for example `const shell::GearModel& rux2::Model();`). A simulator program binds
-// exactly one table when it is built; the test suites bind every model's table, so one
-// conformance suite runs over all of them. The shell never reads a model's own state: what
-// crosses this seam is the toolkit's GlobalState, the arguments below and the flag read by
+// The common core builds one GearModel table for every gear model from the model's
+// definition (gearcommon::GearModelOf). A simulator program gives the shell exactly one table
+// when it starts; the test suites bind every model's table, so one conformance suite runs
+// over all of them. The shell never reads a model's own state: what crosses this seam is the
+// program's facts, the toolkit's GlobalState, the arguments below and the flag read by
 // LastSolutionFailed.
 #pragma once
 
