@@ -71,7 +71,9 @@ double DirectionOf(double InsideAdm, double EccentricAngle);
 // The model's direction as the sweep and the animation read it.
 bool RunsForward();
 
-// The model's own operations, which its definition (model.cpp) names.
+// The model's own operations, which its definition (model.cpp) names. SetupGear finds the
+// fixed points, the direction, the laps and the advice on the eccentric angle (it writes
+// nothing); CalcGear does not use the gear.
 void ExampleData();                             // model.cpp
 gearcommon::SetupReport SetupGear();            // solver.cpp
 void CalcGear(double CrankAngle, double Gear);  // solver.cpp

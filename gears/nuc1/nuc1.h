@@ -70,7 +70,7 @@ const gearcommon::RecordLayout& Layout();
 struct State { ModelBlock Mdl; RunTime Rt; };
 extern State S;
 
-// The model's own operations, which its definition (model.cpp) names.
+// The model's own operations, which its definition (model.cpp) names. SetupGear reports nothing.
 void ExampleData();                             // model.cpp
 gearcommon::SetupReport SetupGear();            // solver.cpp
 void CalcGear(double CrankAngle, double Gear);  // solver.cpp
