@@ -33,8 +33,4 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build"
 
 if [ "$prog" = gearmenu ]; then exe="$build/bin/valvegear"; else exe="$build/bin/$prog"; fi
-if [ ! -x "$exe" ]; then
-  echo "run.sh: the suite is built; the program $prog is not part of it yet." >&2
-  exit 1
-fi
 exec "$exe" "$@"

@@ -1,20 +1,24 @@
-# vg_module(NAME DIR [DEPS ...]): a static library of every .cpp in DIR (not recursive).
-# A module whose folder holds no source yet becomes an interface library, so the tree
-# always configures while modules are being written.
+# vg_require(PATH WHAT): stops the configuration, naming WHAT, when PATH is not there.
+function(vg_require path what)
+  if(NOT EXISTS ${path})
+    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${path})
+    message(FATAL_ERROR "${what} is missing: ${_rel} is not there")
+  endif()
+endfunction()
+
+# vg_module(NAME DIR [DEPS ...]): a static library of every .cpp in DIR (not recursive). A
+# folder without a source stops the configuration.
 function(vg_module name dir)
+  vg_require(${dir} "the module ${name}")
   file(GLOB _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
-  if(_srcs)
-    add_library(${name} STATIC ${_srcs})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    if(ARGN)
-      target_link_libraries(${name} PUBLIC ${ARGN})
-    endif()
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    if(ARGN)
-      target_link_libraries(${name} INTERFACE ${ARGN})
-    endif()
+  if(NOT _srcs)
+    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${dir})
+    message(FATAL_ERROR "the module ${name} is missing: ${_rel} holds no source")
+  endif()
+  add_library(${name} STATIC ${_srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(ARGN)
+    target_link_libraries(${name} PUBLIC ${ARGN})
   endif()
 endfunction()
 
@@ -25,19 +29,20 @@ endfunction()
 include(GoogleTest)
 function(vg_test name dir)
   file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
-  if(_srcs)
-    add_executable(${name} ${_srcs})
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE
-      VALVEGEAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${dir}/data"
-      VALVEGEAR_BUILD_DIR="${CMAKE_BINARY_DIR}")
-    # The emulator is the launcher of every case and of the listing; it also gives them their
-    # environment (a list in the PROPERTIES of gtest_discover_tests would be split up).
-    set(_launcher ${CMAKE_SOURCE_DIR}/tests/support/own-tmpdir.sh
-        env VALVEGEAR_DISPLAY=headless ASAN_OPTIONS=detect_leaks=0)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${_launcher}")
-    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
+  if(NOT _srcs)
+    message(FATAL_ERROR "the test suite ${name} is missing: tests/${dir} holds no source")
   endif()
+  add_executable(${name} ${_srcs})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    VALVEGEAR_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${dir}/data"
+    VALVEGEAR_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  # The emulator is the launcher of every case and of the listing; it also gives them their
+  # environment (a list in the PROPERTIES of gtest_discover_tests would be split up).
+  set(_launcher ${CMAKE_SOURCE_DIR}/tests/support/own-tmpdir.sh
+      env VALVEGEAR_DISPLAY=headless ASAN_OPTIONS=detect_leaks=0)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${_launcher}")
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # vg_program_list(CODES NAMES): the exit codes and names of the suite's simulators, in the

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
-#include <string>
 
-#include "platform/platform.h"
 
 namespace geom {
 
@@ -17,20 +14,6 @@ constexpr double kPi = std::numbers::pi;
 bool Finite(double v) { return std::isfinite(v); }
 bool Finite(const Point& P) { return Finite(P.X) && Finite(P.Y); }
 bool Finite(const Circle& C) { return Finite(C.R) && Finite(C.Centre); }
-
-// Pascal-style fixed formatting: right-aligned in Width columns with Decimals decimals.
-std::string Fixed(double v, int Width, int Decimals) {
-  Width = std::clamp(Width, 0, 255);
-  Decimals = std::clamp(Decimals, 0, 60);
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%*.*f", Width, Decimals, v);
-  return buf;
-}
-
-[[noreturn]] void TriangleError() {
-  plat::StdOutLn("Error in TRIabc");
-  plat::Halt(0);
-}
 
 // Cosine of the angle opposite c from the three sides, for sides where the plain formula
 // fails: a zero side (the angle opposite the longest side of a triangle with a vanishing
@@ -47,10 +30,8 @@ double CosOpposite(double a, double b, double c) {
   return ratio;
 }
 
-// The angles opposite a, b, c of finite sides. Returns false when the sides cannot close
-// (a + b < c once the longest side has been turned into c); with FlatWhenOpen such sides are
-// taken as the flat triangle instead (the angle opposite the longest side pi, the others 0),
-// which is what sides off a flat triangle by rounding mean.
+}  // namespace
+
 bool TriangleAngles(double a, double b, double c, bool FlatWhenOpen, double& A, double& B,
                     double& C) {
   const double m = MaxOf(MaxOf(a, b), c);
@@ -90,8 +71,6 @@ bool TriangleAngles(double a, double b, double c, bool FlatWhenOpen, double& A, 
   return true;
 }
 
-}  // namespace
-
 double ArcTanXY(double X, double Y) {
   if (X == 0) return Y >= 0 ? kPi / 2 : -kPi / 2;
   double a = std::fabs(std::atan(std::fabs(Y) / X));
@@ -109,15 +88,6 @@ void MatMult(const Matrix& A, const Matrix& B, Matrix& C) {
       R.M[i][j] = s;
     }
   C = R;
-}
-
-void WritePoint(const Point& P, std::int16_t Width, std::int16_t Decimals) {
-  plat::StdOut(" X" + Fixed(P.X, Width, Decimals) + " Y" + Fixed(P.Y, Width, Decimals));
-}
-
-void WriteCircle(const Circle& C, std::int16_t Width, std::int16_t Decimals) {
-  WritePoint(C.Centre, Width, Decimals);
-  plat::StdOut(" R" + Fixed(C.R, Width, Decimals));
 }
 
 double Slope(const Line& L) {
@@ -261,15 +231,6 @@ double ArcSin(double X) {
 }
 
 double Degrees(double Radians) { return Radians * 180.0 / std::numbers::pi; }
-
-void TRIabc(double a, double b, double c, double& A, double& B, double& C) {
-  if (!Finite(a) || !Finite(b) || !Finite(c)) TriangleError();
-  double x, y, z;
-  if (!TriangleAngles(a, b, c, false, x, y, z)) TriangleError();
-  A = x;
-  B = y;
-  C = z;
-}
 
 void CircleCircle(const Circle& C1, const Circle& C2, Point& P1, Point& P2, std::int16_t& Status) {
   const Circle c1 = C1, c2 = C2;

@@ -52,7 +52,8 @@ double ArcTanXY(double X, double Y);
 // C := A*B. C may be the same variable as A or B.
 void MatMult(const Matrix& A, const Matrix& B, Matrix& C);
 
-// Trace writers (standard output, no line end): " X", X in Width columns with Decimals
+// Trace writers (standard output, no line end; with TRIabc in geometry_output.cpp, the part of
+// the geometry that needs the platform): " X", X in Width columns with Decimals
 // decimals, " Y", Y likewise; WriteCircle adds " R" and the radius.
 void WritePoint(const Point& P, std::int16_t Width, std::int16_t Decimals);
 void WriteCircle(const Circle& C, std::int16_t Width, std::int16_t Decimals);
@@ -100,6 +101,12 @@ double Degrees(double Radians);
 // output and ends the program with exit code 0. A flat triangle (a + b = c) gives C = pi,
 // A = B = 0.
 void TRIabc(double a, double b, double c, double& A, double& B, double& C);
+// The angles opposite a, b, c of finite sides. Returns false when the sides cannot close
+// (a + b < c once the longest side has been turned into c); with FlatWhenOpen such sides are
+// taken as the flat triangle instead (the angle opposite the longest side pi, the others 0),
+// which is what sides off a flat triangle by rounding mean.
+bool TriangleAngles(double a, double b, double c, bool FlatWhenOpen, double& A, double& B,
+                    double& C);
 
 // Intersections of two circles. Status 0: P1 lies left of the direction from C1's centre to
 // C2's, P2 right (equal for touching circles, which never stop the program). Otherwise P1, P2

@@ -26,13 +26,8 @@ add_custom_command(
   COMMENT "Converting console fonts"
   VERBATIM)
 
-if(TARGET vg_platform)
-  get_target_property(_vgp_type vg_platform TYPE)
-  if(_vgp_type STREQUAL "STATIC_LIBRARY")
-    target_sources(vg_platform PRIVATE ${_fontcpp})
-    target_link_libraries(vg_platform PUBLIC PNG::PNG ZLIB::ZLIB)
-  endif()
-endif()
+target_sources(vg_platform PRIVATE ${_fontcpp})
+target_link_libraries(vg_platform PUBLIC PNG::PNG ZLIB::ZLIB)
 
 # The platform tests run the demonstration program on the real displays.
 function(_vg_device_test_deps)

@@ -18,4 +18,13 @@ const GearModel& BoundModel() {
   return *g_model;
 }
 
+const ProgramFacts& Program() {
+  const GearModel& Model = BoundModel();
+  if (Model.Program == nullptr) {
+    plat::StdOutLn("The bound gear model has no program facts");
+    plat::Halt(0);
+  }
+  return *Model.Program;
+}
+
 }  // namespace shell

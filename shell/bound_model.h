@@ -1,7 +1,8 @@
 // The one gear model a simulator program is built with.
 //
 // The program's main binds its model's table once, before the shell's main body runs
-// (ShellMain does it), and every shell screen reaches the gear model through BoundModel().
+// (StartModules does it), and every shell screen reaches the gear model through BoundModel()
+// and the facts of its program through Program().
 // The tests bind a model of their own in the same way.
 #pragma once
 
@@ -14,5 +15,7 @@ void BindModel(const GearModel& Model);
 // The bound table. Calling it before a model was bound is a programming error: reported on
 // standard output, and the program halts.
 const GearModel& BoundModel();
+// The facts of the bound model's program; a table without them is a programming error as above.
+const ProgramFacts& Program();
 
 }  // namespace shell

@@ -2,7 +2,6 @@
 
 #include "platform/platform.h"
 #include "shell/bound_model.h"
-#include "shell/main_body.h"
 #include "toolkit/menu.h"
 #include "toolkit/viewer.h"
 #include "toolkit/windows.h"
@@ -62,7 +61,7 @@ void ShowManual(const std::string& Title, const std::string& FileName) {
   }
 }
 
-void ShowGearManual() { ShowManual("Gear Reference Manual", Program().GearManualFile); }
+void ShowGearManual() { ShowManual("Gear Reference Manual", Program().Manual); }
 
 void ShowUserManual() { ShowManual("User Manual", kUserManualFile); }
 

@@ -6,9 +6,11 @@
 
 namespace shell {
 
+inline constexpr const char* kUserManualFile = "valve.txt";
+
 // The main menu's Edit item. The main menu runs SetupGear and marks the model unsaved after it.
 void EditMenu();
-// The gear reference manual (the program's GearManualFile); the edit menu's Help item.
+// The gear reference manual (the Manual of the program's facts); the edit menu's Help item.
 void ShowGearManual();
 // The user manual valve.txt; the main menu's Info item.
 void ShowUserManual();

@@ -3,7 +3,7 @@
 namespace shell {
 
 bool IsComplete(const GearModel& Model) {
-  return Model.Name != nullptr && Model.InitGearModel != nullptr && Model.SetupGear != nullptr &&
+  return Model.Program != nullptr && Model.Program->Name != nullptr && Model.InitGearModel != nullptr && Model.SetupGear != nullptr &&
          Model.CalcGear != nullptr && Model.DrawGear != nullptr && Model.AnnotateGear != nullptr &&
          Model.RunMovie != nullptr && Model.CalcRevolution != nullptr &&
          Model.EditMain != nullptr && Model.EditGeometry != nullptr &&

@@ -1,10 +1,10 @@
 // The gear-model operations: the one seam between the simulator shell and a gear model.
 //
-// Every gear model fills one GearModel table with its operations and exposes it from its
-// library (for example `const shell::GearModel& rux2::Model();`). A simulator program binds
-// exactly one table when it is built; the test suites bind every model's table, so one
-// conformance suite runs over all of them. The shell never reads a model's own state: what
-// crosses this seam is the toolkit's GlobalState, the arguments below and the flag read by
+// The common core builds one GearModel table for every gear model from the model's
+// definition (gearcommon::GearModelOf). A simulator program gives the shell exactly one table
+// when it starts; the test suites bind every model's table, so one conformance suite runs
+// over all of them. The shell never reads a model's own state: what crosses this seam is the
+// program's facts, the toolkit's GlobalState, the arguments below and the flag read by
 // LastSolutionFailed.
 #pragma once
 
@@ -15,6 +15,16 @@
 
 namespace shell {
 
+// The facts of one simulator program.
+struct ProgramFacts {
+  const char* Name = nullptr;     // "rux2": the program, its folder, its namespace
+  const char* Title = nullptr;    // footer of the main window
+  const char* DataExt = nullptr;  // extension of the model data files, dot included
+  double SubVersion = 0;          // shown with two decimals
+  const char* Manual = nullptr;   // the gear reference manual
+  double ModelNumber = 0;         // slot 0 of the data file record
+};
+
 // The failure of a solution as a picture shows it: one row of words, and the pause after it.
 struct FailureNote {
   std::string Text;  // empty when the solution did not fail
@@ -22,8 +32,8 @@ struct FailureNote {
 };
 
 struct GearModel {
-  // The program's name ("rux2"), for messages and test names.
-  const char* Name = nullptr;
+  // The facts of the program the model belongs to (its name for messages and test names).
+  const ProgramFacts* Program = nullptr;
 
   // Module start-up, run once as the last module start-up: example model, Gear, CrankAngle,
   // SolutionSteps and the graph range of GlobalState set, wheel and backlash state cleared,
@@ -72,7 +82,7 @@ inline constexpr const char* kCannotSolve = "Cannot solve the linkage at this po
 // model's own words (kCannotSolve when it has none) and its pause.
 FailureNote LastFailureOf(const GearModel& Model);
 
-// True when every operation of the table is bound and the table has a name.
+// True when every operation of the table is bound and the table has a program with a name.
 bool IsComplete(const GearModel& Model);
 
 }  // namespace shell

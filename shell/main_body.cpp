@@ -35,7 +35,6 @@ struct MainBody {
   bool MouseFound = false;
   int MouseButtons = 0;
   bool Quit = false;
-  ProgramConstants Constants{"", "", 0.0, ""};
   TimeOfDayFn Clock = nullptr;
   bool ExitProcInstalled = false;
 };
@@ -56,10 +55,6 @@ double SecondsSinceMidnight() {
 bool CoprocessorFound() { return true; }
 
 }  // namespace
-
-void BindProgram(const ProgramConstants& Constants) { M.Constants = Constants; }
-
-const ProgramConstants& Program() { return M.Constants; }
 
 void SetTimeOfDay(TimeOfDayFn Clock) { M.Clock = Clock; }
 
@@ -106,7 +101,7 @@ void ShowMenuHowTo() {
 
 void WriteStartupReport() {
   plat::Write("MainVersion " + plat::FormatFixed(kMainVersion, 4, 2) + " SubVersion " +
-              plat::FormatFixed(M.Constants.SubVersion, 4, 2) + "  Release " +
+              plat::FormatFixed(Program().SubVersion, 4, 2) + "  Release " +
               plat::FormatFixed(static_cast<double>(kRelease), 6, 0));
   plat::WriteLn();
   plat::Write(" 80X87 coprocessor used if present: ");
@@ -126,9 +121,9 @@ void WriteStartupReport() {
               " Sec");
 }
 
-void ShellMain(const GearModel& Model, const ProgramConstants& Constants) {
-  BindModel(Model);
-  BindProgram(Constants);
+void ShellMain() {
+  const GearModel& Model = BoundModel();
+  const ProgramFacts& Facts = Program();
   state::GlobalState& g = state::Global;
 
   M.SavedTextAttr = plat::TextAttr();
@@ -137,14 +132,14 @@ void ShellMain(const GearModel& Model, const ProgramConstants& Constants) {
     plat::AddExitHandler(ShellExitProc);
     M.ExitProcInstalled = true;
   }
-  g.DataExt = Constants.DataExt;
+  g.DataExt = Facts.DataExt;
   plat::Window(1, 1, plat::kTextCols, plat::kTextRows);
   plat::TextBackground(0);
   plat::ClrScr();
 
   windows::ScopedWindow MainWin(2, 2, 76, 21, 4);
   windows::WindTitle(MainWin, "Main menu");
-  windows::WindFooter(MainWin, Constants.ProgramTitle);
+  windows::WindFooter(MainWin, Facts.Title);
   plat::GotoXY(2, 17);
   WriteStartupReport();
 

@@ -1,8 +1,8 @@
 // The main body of every simulator: module start-ups, the exit handler, the main window with
 // the start-up report and the speed test, and the main menu until Q ends the program.
 //
-// The eleven programs share this code and differ only in the gear model they bind and in the
-// constants of ProgramConstants.
+// The eleven programs share this code and differ only in the gear model they bind, which
+// carries the facts of its program (shell::ProgramFacts).
 #pragma once
 
 #include <cstdint>
@@ -13,25 +13,14 @@ namespace shell {
 
 inline constexpr double kMainVersion = 1.3;
 inline constexpr std::int32_t kRelease = 80394;
-inline constexpr const char* kUserManualFile = "valve.txt";
 
-// What differs between the programs.
-struct ProgramConstants {
-  const char* ProgramTitle;    // footer of the main window
-  const char* DataExt;         // extension of the model data files, dot included
-  double SubVersion;           // shown with two decimals
-  const char* GearManualFile;  // the gear reference manual
-};
-
-// The constants of the program that runs (those ShellMain was given, or a test's).
-void BindProgram(const ProgramConstants& Constants);
-const ProgramConstants& Program();
-
-// The module start-ups in dependency order, the gear model's InitGearModel last. Binds Model.
+// Binds Model, then the module start-ups in dependency order, the gear model's
+// InitGearModel last.
 void StartModules(const GearModel& Model);
 
-// The program's main body: never returns; the program ends with exit code 0.
-[[noreturn]] void ShellMain(const GearModel& Model, const ProgramConstants& Constants);
+// The program's main body with the bound model and its program's facts: never returns; the
+// program ends with exit code 0.
+[[noreturn]] void ShellMain();
 
 // The exit handler: leaves graphics mode (text mode selected again), then the handlers that
 // were installed before it run.

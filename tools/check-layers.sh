@@ -5,8 +5,11 @@
 #   toolkit/    includes neither graphics/ nor shell/, gears/, programs/, launcher/
 #   shell/      includes nothing of gears/, programs/, launcher/
 #   gears/M/    includes no other model's folder (gears/common is shared) and no program
-#   gears/*/solver*.cpp, the linkage solvers, include neither platform/ nor toolkit/
+#   gears/*/solver*.cpp and gears/*/state.cpp, the linkage solvers and the model state,
+#               include nothing of platform/, toolkit/ or shell/
 #   programs/, launcher/ and the tests may include anything.
+# Includes are followed through the files they name: a file that reaches a forbidden folder
+# through a header it may include is named at that include, with the chain that gets there.
 # Usage: tools/check-layers.sh [SOURCE_ROOT]   (the repository by default)
 set -u
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
@@ -29,7 +32,7 @@ forbidden() {
         [ "$name" = "$own" ] || [ "$name" = common ] || others="$others $d"
       done
       case "$1" in
-        gears/*/solver*.cpp) others="$others platform toolkit" ;;
+        gears/*/solver*.cpp | gears/*/state.cpp) others="$others platform toolkit shell" ;;
       esac
       echo "programs launcher$others"
       ;;
@@ -43,6 +46,48 @@ layer() {
     gears/*/*) local rest="${1#gears/}"; echo "gears/${rest%%/*}" ;;
     *) echo "${1%%/*}" ;;
   esac
+}
+
+# The quoted includes of a file, one target a line (read once per file).
+declare -A includes_memo
+includes_of() {
+  if [ -z "${includes_memo[$1]+set}" ]; then
+    includes_memo[$1]="$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$1")"
+  fi
+  INCLUDES="${includes_memo[$1]}"
+}
+
+# Every file of the tree a file reaches through its includes, each once, into REACHED (the
+# files) and CHAINS (for each, the files from the first include to it, joined by " -> ").
+# Targets that are not in the tree are left alone; a cycle is followed once.
+declare -A reached_memo chains_memo
+reach() {
+  local start="$1"
+  if [ -z "${reached_memo[$start]+set}" ]; then
+    local -A seen=(["$start"]=1)
+    local queue=("$start") chains=("") files=() found=() i=0 f chain t c
+    while [ "$i" -lt "${#queue[@]}" ]; do
+      f="${queue[$i]}"
+      chain="${chains[$i]}"
+      i=$((i + 1))
+      [ -f "$f" ] || continue
+      includes_of "$f"
+      while IFS= read -r t; do
+        [ -n "$t" ] || continue
+        [ -z "${seen[$t]+set}" ] || continue
+        seen[$t]=1
+        c="${chain:+$chain -> }$t"
+        files+=("$t")
+        found+=("$c")
+        queue+=("$t")
+        chains+=("$c")
+      done <<<"$INCLUDES"
+    done
+    reached_memo[$start]="$(printf '%s\n' "${files[@]}")"
+    chains_memo[$start]="$(printf '%s\n' "${found[@]}")"
+  fi
+  mapfile -t REACHED <<<"${reached_memo[$start]}"
+  mapfile -t CHAINS <<<"${chains_memo[$start]}"
 }
 
 faults=0
@@ -61,8 +106,19 @@ while IFS= read -r file; do
         "$b"/*)
           echo "$file:$line: $text  <- $(layer "$file") may not include $b/"
           faults=$((faults + 1))
+          continue
           ;;
       esac
+      # the first file under b that the target leads to, if any
+      reach "$target"
+      via=""
+      for k in "${!REACHED[@]}"; do
+        case "${REACHED[$k]}" in "$b"/*) via="${CHAINS[$k]}"; break ;; esac
+      done
+      if [ -n "$via" ]; then
+        echo "$file:$line: $text  <- $(layer "$file") may not include $b/ (through $target -> $via)"
+        faults=$((faults + 1))
+      fi
     done
   done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file")
 done < <(find platform graphics toolkit shell gears -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.hpp' -o -name '*.inc' \) 2>/dev/null | sort)

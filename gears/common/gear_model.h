@@ -34,7 +34,7 @@ shell::FailureNote LastFailureOf(const ModelDefinition& Def);
 template <const ModelDefinition& (*Def)()>
 const shell::GearModel& GearModelOf() {
   static const shell::GearModel Table{
-      .Name = Def().Facts.Name,
+      .Program = &Def().Facts,
       .InitGearModel = [] { InitGearModelOf(Def()); },
       .SetupGear = [] { SetupGearOf(Def()); },
       .CalcGear = [](double CrankAngle, double Gear) { CalcGearOf(Def(), CrankAngle, Gear); },

@@ -1,50 +1,19 @@
 // What a gear model states about itself: its facts, its own operations and the few forms in
 // which it differs from the others. The common core builds the whole operations table the
 // shell sees from this (gear_model.h): every operation a model leaves empty is the common one.
+// A model's model.cpp includes it; its header and solver need only operations.h.
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <string>
-#include <vector>
-
 #include "gears/common/common_model.h"
+#include "gears/common/operations.h"
+#include "gears/common/params.h"
 #include "gears/common/record.h"
-#include "shell/events.h"
 #include "shell/gearmodel.h"
 
 namespace gearcommon {
 
-// The constants of one simulator program.
-struct ProgramFacts {
-  const char* Name = nullptr;     // "rux2": the program, its folder, its namespace
-  const char* Title = nullptr;    // footer of the main window
-  const char* DataExt = nullptr;  // extension of the model data files, dot included
-  double SubVersion = 0;          // shown with two decimals
-  const char* Manual = nullptr;   // the gear reference manual
-  double ModelNumber = 0;         // slot 0 of the data file record
-};
-
-// What a set-up found, for the common core to write into the current text window: first the
-// lines at the cursor, each ended, then (Row above 0) the rows from column 1 of that row.
-struct SetupReport {
-  std::vector<std::string> AtCursor;
-  int Row = 0;
-  std::vector<std::string> Rows;
-};
-
-// A message window that waits for a key: the bell first when Bell is set; every line but the
-// last is ended, the last stays open (it carries its own "Key..." prompt).
-struct NoticeForm {
-  int X = 5, Y = 10, Width = 45, Height = 4, ColourSet = 1;
-  bool Bell = true;
-  std::span<const char* const> Lines;
-};
-
-// What reading a data file found: a notice to show (null for none) once the record is read.
-struct UnpackOutcome {
-  const NoticeForm* Notice = nullptr;
-};
+// The facts of a program, in the one form the shell reads them.
+using ProgramFacts = shell::ProgramFacts;
 
 // How the model starts.
 struct StartupForm {
@@ -63,34 +32,41 @@ enum class EditOtherFooter {
   EscOrRtMouse,  // "Hit ESC or RtMouse to exit..."
 };
 
+// A model's definition, written in its model.cpp with designated initialisers. The entries
+// up to Layout have no default: leaving one out is a compile error at the model's own line
+// (gears/ builds with -Werror=missing-field-initializers); the rest default to the common form.
 struct ModelDefinition {
   ProgramFacts Facts;
-  CommonModel* Common = nullptr;  // the model's shared variables, inside its module state
-  void (*ResetState)() = nullptr; // module state back to its initial values (tests)
+  CommonModel* Common;  // the model's shared variables, inside its module state
+  void (*ResetState)(); // module state back to its initial values (tests)
 
   // The model's own operations.
   // Loads the example model and copies its saved graph range into the working range.
-  void (*ExampleData)() = nullptr;
+  void (*ExampleData)();
   // Derives everything that depends on the dimensions; writes nothing: it returns what the
   // common core (or ShowSetup) shows.
-  SetupReport (*SetupGear)() = nullptr;
+  SetupReport (*SetupGear)();
   // Solves the linkage; sets Common->SolutionFailed on every call (and, for a model that
   // reports its failures, Common->FailureReport).
-  void (*CalcGear)(double CrankAngle, double Gear) = nullptr;
+  void (*CalcGear)(double CrankAngle, double Gear);
   // Piston displacement of the last solution in per cent of stroke (PistonPercentOForm or
   // PistonPercentG0Form of the model's points).
-  double (*PistonPercent)() = nullptr;
-  void (*DrawGear)() = nullptr;
-  void (*AnnotateGear)() = nullptr;
-  void (*EditMain)() = nullptr;
-  void (*EditGeometry)() = nullptr;
+  double (*PistonPercent)();
+  void (*DrawGear)();
+  void (*AnnotateGear)();
+  void (*EditMain)();
+  void (*EditGeometry)();
+  // The data file record of the parameter table (params.cpp).
+  const RecordLayout& (*Layout)();
+
   // Model block and working graph range to the record (ClearRecord first, then SetSlot with
-  // the one Status for every value) and back.
+  // the one Status for every value) and back. Left empty, the record is the layout alone,
+  // read without a test and without deriving anything (PackRecordOf, UnpackRecordOf).
   void (*PackRecord)(ModelFileRecord& Rec, PackStatus& Status) = nullptr;
   UnpackOutcome (*UnpackRecord)(const ModelFileRecord& Rec) = nullptr;
 
   // The forms it varies.
-  StartupForm Startup;
+  StartupForm Startup = kPlainStartup;
   EditOtherFooter OtherFooter = EditOtherFooter::Esc;
   const char* MovieBanner = nullptr;  // written into the animation's window before graphics
 
@@ -104,58 +80,10 @@ struct ModelDefinition {
   void (*TransferData)() = nullptr;
 };
 
-// What every model's header declares in its namespace: its own operations (PistonPercent:
-// the piston displacement of the last solution in per cent of stroke), its definition and the
-// operations table built from it.
-#define VALVEGEAR_MODEL_OPERATIONS                                                      \
-  void ExampleData();                                                                  \
-  gearcommon::SetupReport SetupGear();                                                 \
-  void CalcGear(double CrankAngle, double Gear);                                       \
-  double PistonPercent();                                                              \
-  void DrawGear();                                                                     \
-  void AnnotateGear();                                                                 \
-  void EditMain();                                                                     \
-  void EditGeometry();                                                                 \
-  void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);   \
-  gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);      \
-  const gearcommon::ModelDefinition& Definition();                                                 \
-  const shell::GearModel& Model();
-
-// The entries of a model's definition that name its own operations (and reset its State S), in
-// the definition's order: between .Common and .Startup.
-#define VALVEGEAR_OWN_OPERATIONS                                                        \
-  .ResetState = [] { S = State{}; }, .ExampleData = ExampleData, .SetupGear = SetupGear, \
-  .CalcGear = CalcGear, .PistonPercent = PistonPercent, .DrawGear = DrawGear,            \
-  .AnnotateGear = AnnotateGear, .EditMain = EditMain, .EditGeometry = EditGeometry,      \
-  .PackRecord = PackRecord, .UnpackRecord = UnpackRecord
-
-// Defines the model's Definition() from the entries given (a ModelDefinition's designated initialisers)
-// and Model(), the operations table the common core builds from it.
-#define VALVEGEAR_DEFINE_MODEL(...)                                 \
-  const gearcommon::ModelDefinition& Definition() {                             \
-    static const gearcommon::ModelDefinition Defined{__VA_ARGS__};        \
-    return Defined;                                                 \
-  }                                                                 \
-  const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
-
-// Defines PackRecord and UnpackRecord of a model whose record is its parameter table's
-// layout alone (Layout()), read without a test and without deriving anything.
-#define VALVEGEAR_RECORD_FROM_LAYOUT()                                                    \
-  void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status) {     \
-    gearcommon::PackLayout(Layout(), S.Mdl.Common.Description, Rec, Status);              \
-  }                                                                                       \
-  gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec) {        \
-    return gearcommon::UnpackLayout(Layout(), Rec, S.Mdl.Common);                         \
-  }
-
-// The two forms of the sweep's piston position: from the gudgeon's x against its position at
-// crank angle 0 (O, or G0) and the stroke, or the crank radius AC.
-inline double PistonPercentOForm(double GX, double OX, double PistStroke) {
-  return (GX - OX) / PistStroke * 100.0;
-}
-inline double PistonPercentG0Form(double GX, double G0X, double AC) {
-  return (GX - G0X) / AC * 50.0;
-}
+// The model's record as its PackRecord writes it, or its layout alone (PackLayout) when it
+// states none; and back (UnpackLayout).
+void PackRecordOf(const ModelDefinition& Def, ModelFileRecord& Rec, PackStatus& Status);
+UnpackOutcome UnpackRecordOf(const ModelDefinition& Def, const ModelFileRecord& Rec);
 
 // The direction of running of the model as the common routines read it.
 inline bool RunsForward(const ModelDefinition& Def) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/record.h"
 
 namespace gearcommon {

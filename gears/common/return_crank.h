@@ -3,7 +3,7 @@
 // it. Pure: it reads no model state and writes nothing to the screen.
 #pragma once
 
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "graphics/geometry.h"
 
 namespace gearcommon {

@@ -18,10 +18,9 @@ std::string UnencodableMessage(const PackStatus& Status) {
 }
 
 void TransferData(const ModelDefinition& Def) {
-  if (!Def.PackRecord || !Def.UnpackRecord) return;
   ModelFileRecord rec;
   PackStatus status;
-  Def.PackRecord(rec, status);
+  PackRecordOf(Def, rec, status);
   if (!status.Ok) {
     windows::ScopedWindow w(10, windows::AbsWhereY() + 2, 50, 1, 1);
     if (!w->Opened) return;  // out of heap: its message was shown; the colours go back
@@ -34,7 +33,7 @@ void TransferData(const ModelDefinition& Def) {
     return;
   }
   transfer::FileTransfer(std::span<std::uint8_t, kRecordSize>(rec.Bytes));
-  const UnpackOutcome Outcome = Def.UnpackRecord(rec);
+  const UnpackOutcome Outcome = UnpackRecordOf(Def, rec);
   if (Outcome.Notice) ShowNotice(*Outcome.Notice);
 }
 

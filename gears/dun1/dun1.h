@@ -6,21 +6,27 @@
 // R-L, the die block B on the slot arc, the valve rod B-U-V carried at U by the swing link
 // T-U, the valve spindle eye V on the piston line's height and the valve reference Vref.
 //
-// Files: model.cpp (module state, example data, the definition and table), record.cpp (the
-// parameter table, the data file slots and the sheets), solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear,
-// AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp (PackRecord, UnpackRecord).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), record.cpp
+// (the parameter table, the data file slots and the sheets: EditMain, EditGeometry, PackRecord,
+// UnpackRecord), solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear).
 // The link motion itself is gears/common/stephenson.h.
 #pragma once
 
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "gears/common/stephenson.h"
 #include "graphics/geometry.h"
-#include "shell/gearmodel.h"
+
+namespace gearcommon {
+struct ModelDefinition;
+}  // namespace gearcommon
+namespace shell {
+struct GearModel;
+}  // namespace shell
 
 namespace dun1 {
 
@@ -59,7 +65,21 @@ struct State {
 };
 extern State S;
 
-VALVEGEAR_MODEL_OPERATIONS
+// The model's own operations, which its definition (model.cpp) names.
+void ExampleData();                             // model.cpp
+gearcommon::SetupReport SetupGear();            // solver.cpp
+void CalcGear(double CrankAngle, double Gear);  // solver.cpp
+double PistonPercent();                         // model.cpp
+void DrawGear();                                // draw.cpp
+void AnnotateGear();                            // draw.cpp
+void EditMain();                                // record.cpp
+void EditGeometry();                            // record.cpp
+// record.cpp: the record and its reading.
+void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
+gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+// model.cpp: the definition, and the operations table the common core builds from it.
+const gearcommon::ModelDefinition& Definition();
+const shell::GearModel& Model();
 
 // The stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();

@@ -1,25 +1,37 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/stephenson_params.h"
 #include "gears/common/working_range.h"
 #include "gears/dun1/dun1.h"
 
 namespace dun1 {
 
-State S;
-
 void ExampleData() {
-  // Stroke, connecting rod, eccentric throw, rod length and angle (degrees); the rod pins in
-  // the link frame (the eye set below); the reversing shaft; the arm's turn per unit of gear
-  // (20 degrees) and its mid-gear direction in radians; arm, lifting link, slot radius and
-  // chord; the swing link's pivot and length.
-  S.Mdl.Dims = {1.5, 6.125, 0.1875, 2.96875, 120.0, -3.09375, -0.40625, 0, 0, 5.0, 1.34,
-                0.3490658503988659, std::numbers::pi, 1.125, 1.75, 3.375, 1.375,
-                3.8, 1.1, 1.125};
   ModelBlock& m = S.Mdl;
+  m.Dims = {.PistStroke = 1.5,
+            .ConRod = 6.125,
+            .EccentricThrow = 0.1875,
+            .EccentricRodLength = 2.96875,
+            .EccentricAngle = 120.0,  // degrees
+            .elEccRodX = -3.09375,
+            .elEccRodY = -0.40625,
+            .elHangX = 0,  // set below
+            .elHangY = 0,
+            .RevShX = 5.0,
+            .RevShY = 1.34,
+            .MaxelLiftArmAng = 0.3490658503988659,  // 20 degrees per unit of gear
+            .MidelLiftArmAng = std::numbers::pi,
+            .elLiftArm = 1.125,
+            .elHanger = 1.75,
+            .elRadius = 3.375,
+            .elChord = 1.375,
+            .ValveRodHangX = 3.8,  // the swing link's pivot and length
+            .ValveRodHangY = 1.1,
+            .ValveRodHang = 1.125};
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Juliet 3.5\"gauge";
   m.Dims.elHangX = m.Dims.elEccRodX;  // the lifting link hangs the link at the pin F
@@ -36,18 +48,36 @@ void ExampleData() {
   m.ValveHang2Die = 0.0;  // the die block at the swing-link pin
 }
 
-namespace {
-
-constexpr gearcommon::ProgramFacts kFacts{"dun1", "Stephensons Valve Gear Model [Dun1]",
-                                          ".lo4", 2.5, "dun1.txt", kModelNumber};
-
-}  // namespace
-
 double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
 
-// The plain start-up and the "Hit ESC to exit..." footer of Edit Other are the defaults.
-VALVEGEAR_DEFINE_MODEL(.Facts = kFacts, .Common = &S.Mdl.Common, VALVEGEAR_OWN_OPERATIONS,
-                       .Startup = gearcommon::kPlainStartup,
-                       .ShowSetup = gearcommon::ShowStephensonSetup)
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "dun1",
+                .Title = "Stephensons Valve Gear Model [Dun1]",
+                .DataExt = ".lo4",
+                .SubVersion = 2.5,
+                .Manual = "dun1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,
+      .PackRecord = PackRecord,
+      .UnpackRecord = UnpackRecord,
+      .Startup = gearcommon::kPlainStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc,
+      .ShowSetup = gearcommon::ShowStephensonSetup};
+  return Defined;
+}
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace dun1

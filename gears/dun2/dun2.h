@@ -7,19 +7,27 @@
 // pivot T, and the valve rod U-V drives the valve spindle eye V along the valve line at the
 // height PistRod2ValveRod; Vref is the valve reference.
 //
-// Files: model.cpp (module state, example data, the definition and table), record.cpp (the
-// parameter table, the data file slots and the sheets), solver.cpp (the set-up and CalcGear; pure), draw.cpp (DrawGear,
-// AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp (PackRecord, UnpackRecord).
+// Files: state.cpp (the module state), model.cpp (example data, SetupGear, the model's definition),
+// record.cpp (the parameter table, the data file slots and the sheets: EditMain, EditGeometry,
+// PackRecord, UnpackRecord), solver.cpp (the set-up for a gear and CalcGear; pure), draw.cpp
+// (DrawGear, AnnotateGear).
 // The link motion itself is gears/common/stephenson.h.
 #pragma once
 
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/params.h"
 #include "gears/common/stephenson.h"
 #include "graphics/geometry.h"
+
+namespace gearcommon {
+struct ModelDefinition;
+}  // namespace gearcommon
+namespace shell {
+struct GearModel;
+}  // namespace shell
 
 namespace dun2 {
 
@@ -54,7 +62,21 @@ struct State {
 };
 extern State S;
 
-VALVEGEAR_MODEL_OPERATIONS
+// The model's own operations, which its definition (model.cpp) names.
+void ExampleData();                             // model.cpp
+gearcommon::SetupReport SetupGear();            // model.cpp
+void CalcGear(double CrankAngle, double Gear);  // solver.cpp
+double PistonPercent();                         // model.cpp
+void DrawGear();                                // draw.cpp
+void AnnotateGear();                            // draw.cpp
+void EditMain();                                // record.cpp
+void EditGeometry();                            // record.cpp
+// record.cpp: the record and its reading.
+void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
+gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+// model.cpp: the definition, and the operations table the common core builds from it.
+const gearcommon::ModelDefinition& Definition();
+const shell::GearModel& Model();
 
 // The set-up for a gear: the fixed points, the constants and the direction of running.
 void SetupFor(double Gear);

@@ -1,8 +1,9 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/stephenson_params.h"
 #include "gears/common/working_range.h"
 #include "gears/dun2/dun2.h"
@@ -10,19 +11,28 @@
 
 namespace dun2 {
 
-State S;
-
 void ExampleData() {
-  // Stroke, connecting rod, eccentric throw, rod length and angle (degrees); the rod pins
-  // and the eye in the link frame; the reversing shaft; the arm's turn per unit of gear and
-  // its mid-gear direction in radians; arm, lifting link, slot radius and chord; the lever's
-  // pivot and lower arm.
-  S.Mdl.Dims = {2.0, 7.75, 0.3125, 4.3125, 60.0,
-                -4.4375, 0.625, -4.875, 0.0,
-                5.335, 1.931, 0.4, std::numbers::pi,
-                1.5625, 2.0, 4.9375, 2.0,
-                3.794, 0.837, 0.9375};
   ModelBlock& m = S.Mdl;
+  m.Dims = {.PistStroke = 2.0,
+            .ConRod = 7.75,
+            .EccentricThrow = 0.3125,
+            .EccentricRodLength = 4.3125,
+            .EccentricAngle = 60.0,  // degrees
+            .elEccRodX = -4.4375,
+            .elEccRodY = 0.625,
+            .elHangX = -4.875,
+            .elHangY = 0.0,
+            .RevShX = 5.335,
+            .RevShY = 1.931,
+            .MaxelLiftArmAng = 0.4,  // radians per unit of gear
+            .MidelLiftArmAng = std::numbers::pi,
+            .elLiftArm = 1.5625,
+            .elHanger = 2.0,
+            .elRadius = 4.9375,
+            .elChord = 2.0,
+            .ValveRodHangX = 3.794,  // the lever's pivot and lower arm
+            .ValveRodHangY = 0.837,
+            .ValveRodHang = 0.9375};
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Polly 5\" gauge";
   // The bobbins span 1.3125 from outer edge to outer edge.
@@ -51,16 +61,39 @@ bool RunsForward() {
   return gearcommon::StephensonRunsForward(state::Global.Gear, S.Mdl.Common.InsideAdm);
 }
 
-constexpr gearcommon::ProgramFacts kFacts{"dun2", "Stephensons Valve Gear Model [Dun2]",
-                                          ".lo5", 2.5, "dun2.txt", kModelNumber};
-
 }  // namespace
 
 double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
 
-// The plain start-up and the "Hit ESC to exit..." footer of Edit Other are the defaults.
-VALVEGEAR_DEFINE_MODEL(.Facts = kFacts, .Common = &S.Mdl.Common, VALVEGEAR_OWN_OPERATIONS,
-                       .Startup = gearcommon::kPlainStartup,
-                       .ShowSetup = gearcommon::ShowStephensonSetup, .RunsForward = RunsForward)
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "dun2",
+                .Title = "Stephensons Valve Gear Model [Dun2]",
+                .DataExt = ".lo5",
+                .SubVersion = 2.5,
+                .Manual = "dun2.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,
+      .PackRecord = PackRecord,
+      .UnpackRecord = UnpackRecord,
+      .Startup = gearcommon::kPlainStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc,
+      .ShowSetup = gearcommon::ShowStephensonSetup,
+      .RunsForward = RunsForward};
+  return Defined;
+}
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace dun2

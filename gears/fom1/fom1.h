@@ -6,20 +6,26 @@
 // Joints: axle A, crank pin C, gudgeon G (O at crank angle 0), eccentric centre E, valve
 // spindle eye V on the piston line O-A, and the valve reference point Vref.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
-// table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear, the direction
-// of running; pure), setup_window.cpp (the "Initialisation" window), draw.cpp (DrawGear,
-// AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp (PackRecord, UnpackRecord).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear, the direction of running; pure), setup_window.cpp (the
+// "Initialisation" window), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry).
 #pragma once
 
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
-#include "shell/gearmodel.h"
+
+namespace gearcommon {
+struct ModelDefinition;
+}  // namespace gearcommon
+namespace shell {
+struct GearModel;
+}  // namespace shell
 
 namespace fom1 {
 
@@ -65,11 +71,20 @@ double DirectionOf(double InsideAdm, double EccentricAngle);
 // The model's direction as the sweep and the animation read it.
 bool RunsForward();
 
-// ExampleData (the working graph range becomes its saved range), SetupGear (fixed points,
-// direction, laps and the advice on the eccentric angle; writes nothing), CalcGear (the gear
-// is not used), DrawGear, AnnotateGear, EditMain, EditGeometry, PackRecord, UnpackRecord,
-// Definition and Model.
-VALVEGEAR_MODEL_OPERATIONS
+// The model's own operations, which its definition (model.cpp) names. SetupGear finds the
+// fixed points, the direction, the laps and the advice on the eccentric angle (it writes
+// nothing); CalcGear does not use the gear.
+void ExampleData();                             // model.cpp
+gearcommon::SetupReport SetupGear();            // solver.cpp
+void CalcGear(double CrankAngle, double Gear);  // solver.cpp
+double PistonPercent();                         // solver.cpp
+void DrawGear();                                // draw.cpp
+void AnnotateGear();                            // draw.cpp
+void EditMain();                                // sheets.cpp
+void EditGeometry();                            // sheets.cpp
+// model.cpp: the definition, and the operations table the common core builds from it.
+const gearcommon::ModelDefinition& Definition();
+const shell::GearModel& Model();
 
 // The set-up's report in its "Initialisation" window, waiting for a key or a click.
 void ShowSetup(const gearcommon::SetupReport& Report);

@@ -1,4 +1,4 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <utility>
 
 #include "gears/common/gear_model.h"
@@ -7,8 +7,6 @@
 #include "gears/fom1/fom1.h"
 
 namespace fom1 {
-
-State S;
 
 namespace {
 
@@ -34,18 +32,35 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-// The piston's travel of the last solution, in per cent of the stroke, from O.
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "fom1",
+                .Title = "Simple Eccentric Valve Gear Model [Fom1]",
+                .DataExt = ".lo3",
+                .SubVersion = 2.5,
+                .Manual = "fom1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,  // the record is the layout alone
+      // No gear; the start-up's set-up opens and closes its window at once.
+      .Startup = {.StartGear = 0.0, .QuietFirstSetup = true},
+      .OtherFooter = gearcommon::EditOtherFooter::Esc,
+      // Its set-up window waits for a key; its direction follows from the eccentric.
+      .ShowSetup = ShowSetup,
+      .RunsForward = RunsForward};
+  return Defined;
+}
 
-VALVEGEAR_DEFINE_MODEL(
-    .Facts = {"fom1", "Simple Eccentric Valve Gear Model [Fom1]", ".lo3", 2.5, "fom1.txt",
-              kModelNumber},
-    .Common = &S.Mdl.Common,
-    VALVEGEAR_OWN_OPERATIONS,
-    // No gear; the start-up's set-up opens and closes its window at once.
-    .Startup = {.StartGear = 0.0, .QuietFirstSetup = true},
-    .OtherFooter = gearcommon::EditOtherFooter::Esc,
-    // Its set-up window waits for a key; its direction follows from the eccentric.
-    .ShowSetup = ShowSetup,
-    .RunsForward = RunsForward)
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace fom1

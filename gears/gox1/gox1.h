@@ -6,20 +6,26 @@
 // from C through A, slide block B in the guide through the weigh shaft R (drawn from S1 to
 // S2), valve rod pin L on the lever, valve spindle V on the valve line.
 //
-// Files: model.cpp (module state, example data, the model's definition and table), params.cpp (the
-// parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
-// pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
-// (PackRecord, UnpackRecord).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
+// EditGeometry).
 #pragma once
 
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
-#include "shell/gearmodel.h"
+
+namespace gearcommon {
+struct ModelDefinition;
+}  // namespace gearcommon
+namespace shell {
+struct GearModel;
+}  // namespace shell
 
 namespace gox1 {
 
@@ -60,7 +66,18 @@ struct State {
 };
 extern State S;
 
-VALVEGEAR_MODEL_OPERATIONS
+// The model's own operations, which its definition (model.cpp) names.
+void ExampleData();                             // model.cpp
+gearcommon::SetupReport SetupGear();            // solver.cpp
+void CalcGear(double CrankAngle, double Gear);  // solver.cpp
+double PistonPercent();                         // solver.cpp
+void DrawGear();                                // draw.cpp
+void AnnotateGear();                            // draw.cpp
+void EditMain();                                // sheets.cpp
+void EditGeometry();                            // sheets.cpp
+// model.cpp: the definition, and the operations table the common core builds from it.
+const gearcommon::ModelDefinition& Definition();
+const shell::GearModel& Model();
 
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();

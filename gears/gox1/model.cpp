@@ -1,5 +1,6 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
+#include <utility>
 
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
@@ -8,46 +9,66 @@
 
 namespace gox1 {
 
-State S;
-
 void ExampleData() {
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Heidi II";
-  m.PistStroke = 76.0;
-  m.GVy = 63.0;
-  m.GC = 312.0;
-  m.CE = 58.0;
-  m.BE = 120.0;
-  m.ARx = 0.0;
-  m.ARy = 120.0;
-  m.BL = 35.0;
-  m.LV = 368.3;
-  m.SliderLength = 75.0;
-  m.FullSliderAng = 0.6;
-  m.MidSliderAng = std::numbers::pi / 2;
-  c.BobbinSpacing = 23.0;
-  c.BobbinWidth = 11.5;
-  c.PortSpacing = 23.0;
-  c.PortWidth = 6.0;
-  c.SteamChestPressure = 600.0;
-  c.ExhaustPressure = 120.0;
-  c.Clearance = 10.0;
-  c.Gamma = 1.4;
-  c.InsideAdm = -1.0;
-  c.MaxPlotPressure = 800.0;
-  c.Forward = 1.0;
-  m.AdjustValvePosition = 17.681;
+  const std::pair<double*, double> Example[] = {
+      {&m.PistStroke, 76.0},
+      {&m.GVy, 63.0},
+      {&m.GC, 312.0},
+      {&m.CE, 58.0},
+      {&m.BE, 120.0},
+      {&m.ARx, 0.0},
+      {&m.ARy, 120.0},
+      {&m.BL, 35.0},
+      {&m.LV, 368.3},
+      {&m.SliderLength, 75.0},
+      {&m.FullSliderAng, 0.6},
+      {&m.MidSliderAng, std::numbers::pi / 2},
+      {&c.BobbinSpacing, 23.0},
+      {&c.BobbinWidth, 11.5},
+      {&c.PortSpacing, 23.0},
+      {&c.PortWidth, 6.0},
+      {&c.SteamChestPressure, 600.0},
+      {&c.ExhaustPressure, 120.0},
+      {&c.Clearance, 10.0},
+      {&c.Gamma, 1.4},
+      {&c.InsideAdm, -1.0},
+      {&c.MaxPlotPressure, 800.0},
+      {&c.Forward, 1.0},
+      {&m.AdjustValvePosition, 17.681},
+  };
+  for (const auto& [Field, Value] : Example) *Field = Value;
   c.SavedGraphRange = {-100.0, 500.0, -100.0, 250.0, 50.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-VALVEGEAR_DEFINE_MODEL(
-    .Facts = {"gox1", "Hackworth Valve Gear Model [Gox1]", ".lo8", 1.1, "gox1.txt",
-              kModelNumber},
-    .Common = &S.Mdl.Common,
-    VALVEGEAR_OWN_OPERATIONS,
-    .Startup = gearcommon::kPlainStartup,
-    .OtherFooter = gearcommon::EditOtherFooter::Esc)
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "gox1",
+                .Title = "Hackworth Valve Gear Model [Gox1]",
+                .DataExt = ".lo8",
+                .SubVersion = 1.1,
+                .Manual = "gox1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,  // the record is the layout alone
+      .Startup = gearcommon::kPlainStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc};
+  return Defined;
+}
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace gox1

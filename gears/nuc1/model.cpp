@@ -1,30 +1,46 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
-#include <tuple>
+#include <utility>
 
 #include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/nuc1/nuc1.h"
 
 namespace nuc1 {
 
-State S;
-
 void ExampleData() {
   ModelBlock& m = S.Mdl;
-  const gearcommon::CommonModel Kept = m.Common;  // its run-time values and ModelId stay
-  m = ModelBlock{.Common = Kept,
-                 .PistStroke = 50.0, .GVy = 30.0, .GC = 100.0, .CE = 20.0, .BE = 20.0,
-                 .ARx = 0.0, .ARy = 20.0, .VX = 100.0, .EX = 30.0, .BL = 20.0, .LR = 20.0,
-                 .FullRevArmAng = std::numbers::pi / 6, .MidRevArmAng = std::numbers::pi,
-                 .AdjustValvePosition = -25.0};
-  gearcommon::CommonModel& c = m.Common;
+  gearcommon::CommonModel& c = m.Common;  // its run-time values and ModelId stay
   c.Description = "Program Example";
-  std::tie(c.BobbinSpacing, c.BobbinWidth, c.PortSpacing, c.PortWidth) =
-      std::tuple(20.0, 5.0, 20.0, 3.0);
-  std::tie(c.SteamChestPressure, c.ExhaustPressure, c.Clearance, c.Gamma, c.MaxPlotPressure) =
-      std::tuple(600.0, 120.0, 10.0, 1.4, 800.0);
-  std::tie(c.InsideAdm, c.Forward) = std::tuple(-1.0, 1.0);  // outside admission, forward
+  const std::pair<double*, double> Example[] = {
+      {&m.PistStroke, 50.0},
+      {&m.GVy, 30.0},
+      {&m.GC, 100.0},
+      {&m.CE, 20.0},
+      {&m.BE, 20.0},
+      {&m.ARx, 0.0},
+      {&m.ARy, 20.0},
+      {&m.VX, 100.0},
+      {&m.EX, 30.0},
+      {&m.BL, 20.0},
+      {&m.LR, 20.0},
+      {&m.FullRevArmAng, std::numbers::pi / 6},
+      {&m.MidRevArmAng, std::numbers::pi},
+      {&m.AdjustValvePosition, -25.0},
+      {&c.BobbinSpacing, 20.0},
+      {&c.BobbinWidth, 5.0},
+      {&c.PortSpacing, 20.0},
+      {&c.PortWidth, 3.0},
+      {&c.SteamChestPressure, 600.0},
+      {&c.ExhaustPressure, 120.0},
+      {&c.Clearance, 10.0},
+      {&c.Gamma, 1.4},
+      {&c.MaxPlotPressure, 800.0},
+      {&c.InsideAdm, -1.0},  // outside admission
+      {&c.Forward, 1.0},
+  };
+  for (const auto& [Field, Value] : Example) *Field = Value;
   c.SavedGraphRange = {.GraphXMin = -10.0, .GraphXMax = 150.0, .GraphYMin = -50.0,
                        .GraphYMax = 150.0, .GraphXValve = 40.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
@@ -35,16 +51,31 @@ double PistonPercent() {
   return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
-namespace {
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "nuc1",
+                .Title = "Marshall Valve Gear Model [Nuc1]",
+                .DataExt = ".lo9",
+                .SubVersion = 1.0,
+                .Manual = "Nuc1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,  // the record is the layout alone
+      .Startup = gearcommon::kPlainStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse};
+  return Defined;
+}
 
-// Name, title, data file extension, sub-version, manual, model number.
-constexpr gearcommon::ProgramFacts kFacts{"nuc1", "Marshall Valve Gear Model [Nuc1]", ".lo9",
-                                          1.0,    "Nuc1.txt",                         kModelNumber};
-
-}  // namespace
-
-VALVEGEAR_DEFINE_MODEL(.Facts = kFacts, .Common = &S.Mdl.Common, VALVEGEAR_OWN_OPERATIONS,
-                       .Startup = gearcommon::kPlainStartup,
-                       .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse)
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace nuc1

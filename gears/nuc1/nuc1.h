@@ -6,20 +6,26 @@
 // C-A, weigh shaft R with reversing arm end L, vibrating-link pin B, eccentric rod end X and
 // valve spindle V on the valve line GVy above the gudgeon.
 //
-// Files: model.cpp (module state, example data, the model's definition and table), params.cpp (the
-// parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
-// pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
-// (PackRecord, UnpackRecord).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
+// EditGeometry).
 #pragma once
 
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
-#include "shell/gearmodel.h"
+
+namespace gearcommon {
+struct ModelDefinition;
+}  // namespace gearcommon
+namespace shell {
+struct GearModel;
+}  // namespace shell
 
 namespace nuc1 {
 
@@ -64,8 +70,17 @@ const gearcommon::RecordLayout& Layout();
 struct State { ModelBlock Mdl; RunTime Rt; };
 extern State S;
 
-// ExampleData loads the example model and makes its saved graph range the working range;
-// SetupGear writes nothing and reports nothing; CalcGear sets Common.SolutionFailed.
-VALVEGEAR_MODEL_OPERATIONS
+// The model's own operations, which its definition (model.cpp) names. SetupGear reports nothing.
+void ExampleData();                             // model.cpp
+gearcommon::SetupReport SetupGear();            // solver.cpp
+void CalcGear(double CrankAngle, double Gear);  // solver.cpp
+double PistonPercent();                         // model.cpp
+void DrawGear();                                // draw.cpp
+void AnnotateGear();                            // draw.cpp
+void EditMain();                                // sheets.cpp
+void EditGeometry();                            // sheets.cpp
+// model.cpp: the definition, and the operations table the common core builds from it.
+const gearcommon::ModelDefinition& Definition();
+const shell::GearModel& Model();
 
 }  // namespace nuc1

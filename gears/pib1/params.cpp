@@ -59,6 +59,8 @@ const gearcommon::FixedSlot kFixed[] = {{kGraphRangeMarkSlot, 0.0}, {37, 0.0}};
 
 std::span<const Param> Params() { return kParams; }
 
+// The record is this layout alone: the graph range mark in slot 36 (written 0) and the graph
+// range in slots 41 to 45, read only when the mark is below 0.001.
 const gearcommon::RecordLayout& Layout() {
   static const gearcommon::RecordLayout L{.ModelNumber = kModelNumber,
                                           .Params = kParams,

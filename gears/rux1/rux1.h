@@ -6,20 +6,26 @@
 // rod B-T, reversing shaft R level with P and its arm end L, combination lever T-V-U, valve
 // spindle pin V on the horizontal valve line through Vref.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
-// table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear; pure),
-// draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
+// pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
 #pragma once
 
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
-#include "shell/gearmodel.h"
+
+namespace gearcommon {
+struct ModelDefinition;
+}  // namespace gearcommon
+namespace shell {
+struct GearModel;
+}  // namespace shell
 
 namespace rux1 {
 
@@ -80,6 +86,20 @@ extern State S;
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
 
-VALVEGEAR_MODEL_OPERATIONS
+// The model's own operations, which its definition (model.cpp) names.
+void ExampleData();                             // model.cpp
+gearcommon::SetupReport SetupGear();            // solver.cpp
+void CalcGear(double CrankAngle, double Gear);  // solver.cpp
+double PistonPercent();                         // solver.cpp
+void DrawGear();                                // draw.cpp
+void AnnotateGear();                            // draw.cpp
+void EditMain();                                // sheets.cpp
+void EditGeometry();                            // sheets.cpp
+// slots.cpp: the record and its reading.
+void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
+gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+// model.cpp: the definition, and the operations table the common core builds from it.
+const gearcommon::ModelDefinition& Definition();
+const shell::GearModel& Model();
 
 }  // namespace rux1

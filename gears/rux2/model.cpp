@@ -1,4 +1,6 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
+#include <utility>
+
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
@@ -6,57 +8,79 @@
 
 namespace rux2 {
 
-State S;
-
 void ExampleData() {
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Program Example (CoffeePot)";
-  m.PistStroke = 4.6;
-  m.GVy = 3.0;
-  m.TV = -0.5;
-  m.UV = 4.3;
-  m.GC = 10.8;
-  m.CE = 2.5;
-  m.DGy = -1.4;
-  m.DGx = 0.0;
-  m.PXx = 0.0;
-  m.PXy = -3.2;
-  m.DieBlockChord = 4.5;
-  m.APx = -6.6;
-  m.BT = 8.6;
-  m.LR = 3.1;
-  m.PRx = -6.9;
-  m.FullLiftArmAng = -0.5;
-  c.BobbinSpacing = 2.5;
-  c.BobbinWidth = 0.5;
-  c.PortSpacing = 2.5;
-  c.PortWidth = 0.2;
-  c.SteamChestPressure = 600.0;
-  c.ExhaustPressure = 120.0;
-  c.Clearance = 10.0;
-  c.Gamma = 1.4;
-  m.PRy = -5.0;
-  m.LM = 5.2;
-  m.BM = 1.7;
-  m.MidGearArmAng = 0.1;
-  c.MaxPlotPressure = 700.0;
-  c.Forward = 1.0;
-  c.InsideAdm = -1.0;
-  m.AE = 0.767;
-  m.EX = 6.681;
-  m.EccLeads = 1.0;
+  const std::pair<double*, double> Example[] = {
+      {&m.PistStroke, 4.6},
+      {&m.GVy, 3.0},
+      {&m.TV, -0.5},
+      {&m.UV, 4.3},
+      {&m.GC, 10.8},
+      {&m.CE, 2.5},
+      {&m.DGy, -1.4},
+      {&m.DGx, 0.0},
+      {&m.PXx, 0.0},
+      {&m.PXy, -3.2},
+      {&m.DieBlockChord, 4.5},
+      {&m.APx, -6.6},
+      {&m.BT, 8.6},
+      {&m.LR, 3.1},
+      {&m.PRx, -6.9},
+      {&m.FullLiftArmAng, -0.5},
+      {&c.BobbinSpacing, 2.5},
+      {&c.BobbinWidth, 0.5},
+      {&c.PortSpacing, 2.5},
+      {&c.PortWidth, 0.2},
+      {&c.SteamChestPressure, 600.0},
+      {&c.ExhaustPressure, 120.0},
+      {&c.Clearance, 10.0},
+      {&c.Gamma, 1.4},
+      {&m.PRy, -5.0},
+      {&m.LM, 5.2},
+      {&m.BM, 1.7},
+      {&m.MidGearArmAng, 0.1},
+      {&c.MaxPlotPressure, 700.0},
+      {&c.Forward, 1.0},
+      {&c.InsideAdm, -1.0},
+      {&m.AE, 0.767},
+      {&m.EX, 6.681},
+      {&m.EccLeads, 1.0},
+  };
+  for (const auto& [Field, Value] : Example) *Field = Value;
   c.SavedGraphRange = {-2.0, 11.0, -2.0, 7.0, 2.0};
   m.APy = m.GVy + m.TV;
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-VALVEGEAR_DEFINE_MODEL(
-    .Facts = {"rux2", "Walschaerts Valve Gear Model [Rux2]", ".lo2", 1.5, "rux2.txt",
-              kModelNumber},
-    .Common = &S.Mdl.Common,
-    VALVEGEAR_OWN_OPERATIONS,
-    .Startup = gearcommon::kAutoSettingStartup,
-    .OtherFooter = gearcommon::EditOtherFooter::Esc)
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "rux2",
+                .Title = "Walschaerts Valve Gear Model [Rux2]",
+                .DataExt = ".lo2",
+                .SubVersion = 1.5,
+                .Manual = "rux2.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,
+      .PackRecord = PackRecord,
+      .UnpackRecord = UnpackRecord,
+      .Startup = gearcommon::kAutoSettingStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc};
+  return Defined;
+}
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace rux2

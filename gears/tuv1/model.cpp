@@ -1,14 +1,14 @@
-// Module state, example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
+#include <utility>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/tuv1/tuv1.h"
 
 namespace tuv1 {
-
-State S;
 
 void ExampleData() {
   constexpr double kPi = std::numbers::pi;
@@ -16,52 +16,67 @@ void ExampleData() {
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Program Example";
   c.ModelId = kModelNumber;
-  m.GVy = 0.0;
-  m.CG = 6.0;
-  m.AC = 1.0;
-  m.ARx = -3.5;
-  m.ARy = -1.0;
-  m.AE = 0.3;
-  m.aCAE = kPi / 3;
+  const std::pair<double*, double> Example[] = {
+      {&m.GVy, 0.0},
+      {&m.CG, 6.0},
+      {&m.AC, 1.0},
+      {&m.ARx, -3.5},
+      {&m.ARy, -1.0},
+      {&m.AE, 0.3},
+      {&m.aCAE, kPi / 3},
+      {&m.EF, 2.8},
+      {&m.JK, 2.8},
+      {&m.BMx, 0.0},
+      {&m.FMx, 0.2},
+      {&m.FMy, 0.2},
+      {&m.KMx, 0.2},
+      {&m.KMy, 1.6},
+      {&m.BV, 3.0},
+      {&m.BU, 1.1},
+      {&m.TU, 1.0},
+      {&m.LM, 1.87},
+      {&m.RT, 0.5},
+      {&m.RY, 0.5},
+      {&m.aLRT, kPi},
+      {&m.AdjustValvePosition, -5.89},
+      {&m.FullRevArmAngle, 25 * kPi / 180},
+      {&m.MidRevArmAngle, 0.0},
+      {&c.Forward, 1.0},
+  };
+  for (const auto& [Field, Value] : Example) *Field = Value;
   m.aCAJ = -m.aCAE;
-  m.EF = 2.8;
-  m.JK = 2.8;
-  m.BMx = 0.0;
-  m.FMx = 0.2;
-  m.FMy = 0.2;
-  m.KMx = 0.2;
-  m.KMy = 1.6;
-  m.BV = 3.0;
-  m.BU = 1.1;
-  m.TU = 1.0;
-  m.LM = 1.87;
-  m.RT = 0.5;
-  m.RY = 0.5;
-  m.aLRT = kPi;
-  m.AdjustValvePosition = -5.89;
-  m.FullRevArmAngle = 25 * kPi / 180;
-  m.MidRevArmAngle = 0.0;
   gearcommon::SetValveAndPressures(c, gearcommon::kInsideAdmissionExampleValve);
-  c.Forward = 1.0;
   c.SavedGraphRange = {-8.0, 2.0, -2.0, 2.0, 2.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
+// What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
-  static const gearcommon::ProgramFacts Facts{.Name = "tuv1",
-                                              .Title = "Allan Valve Gear Model [Tuv1]",
-                                              .DataExt = ".lo7",
-                                              .SubVersion = 1.5,
-                                              .Manual = "tuv1.txt",
-                                              .ModelNumber = kModelNumber};
-  // Plain start-up, the usual Edit Other footer; the animation announces itself first.
-  static const gearcommon::ModelDefinition Allan{.Facts = Facts,
-                                           .Common = &S.Mdl.Common,
-                                           VALVEGEAR_OWN_OPERATIONS,
-                                           .Startup = gearcommon::kPlainStartup,
-                                           .OtherFooter = gearcommon::EditOtherFooter::Esc,
-                                           .MovieBanner = "Loading .bgi"};
-  return Allan;
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "tuv1",
+                .Title = "Allan Valve Gear Model [Tuv1]",
+                .DataExt = ".lo7",
+                .SubVersion = 1.5,
+                .Manual = "tuv1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,
+      .PackRecord = PackRecord,
+      .UnpackRecord = UnpackRecord,
+      .Startup = gearcommon::kPlainStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::Esc,
+      // The animation announces itself first.
+      .MovieBanner = "Loading .bgi"};
+  return Defined;
 }
 
 const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }

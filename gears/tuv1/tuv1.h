@@ -9,9 +9,9 @@
 // across-link direction is LinkAng + pi/2; a pin (x, y) of the frame lies at
 // M + y u(LinkAng) + x u(LinkAng + pi/2).
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
-// table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear; pure),
-// draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
+// pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
 #pragma once
 
@@ -19,11 +19,17 @@
 #include <string>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
-#include "shell/gearmodel.h"
+
+namespace gearcommon {
+struct ModelDefinition;
+}  // namespace gearcommon
+namespace shell {
+struct GearModel;
+}  // namespace shell
 
 namespace tuv1 {
 
@@ -88,9 +94,21 @@ struct State {
 };
 extern State S;
 
-// ExampleData loads the example model and makes its saved graph range the working range;
-// SetupGear reports nothing.
-VALVEGEAR_MODEL_OPERATIONS
+// The model's own operations, which its definition (model.cpp) names. SetupGear reports nothing.
+void ExampleData();                             // model.cpp
+gearcommon::SetupReport SetupGear();            // solver.cpp
+void CalcGear(double CrankAngle, double Gear);  // solver.cpp
+double PistonPercent();                         // solver.cpp
+void DrawGear();                                // draw.cpp
+void AnnotateGear();                            // draw.cpp
+void EditMain();                                // sheets.cpp
+void EditGeometry();                            // sheets.cpp
+// slots.cpp: the record and its reading.
+void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
+gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+// model.cpp: the definition, and the operations table the common core builds from it.
+const gearcommon::ModelDefinition& Definition();
+const shell::GearModel& Model();
 // The stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();

@@ -1,14 +1,13 @@
-// Module state, the example model, and what the model states about itself.
+// The example model, and what the model states about itself.
 #include <numbers>
 #include <utility>
 
 #include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/yat1/yat1.h"
 
 namespace yat1 {
-
-State S;
 
 // The example model: "Program Example", every stored variable from the table below and its
 // saved graph range, which becomes the working range.
@@ -35,11 +34,31 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-VALVEGEAR_DEFINE_MODEL(
-    .Facts = {"yat1", "Joy Valve Gear Model [Yat1]", ".loa", 1.0, "Yat1.txt", kModelNumber},
-    .Common = &S.Mdl.Common,
-    VALVEGEAR_OWN_OPERATIONS,
-    .Startup = gearcommon::kPlainStartup,
-    .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse)
+// What the model states about itself: its facts, its own operations and the forms it varies.
+const gearcommon::ModelDefinition& Definition() {
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "yat1",
+                .Title = "Joy Valve Gear Model [Yat1]",
+                .DataExt = ".loa",
+                .SubVersion = 1.0,
+                .Manual = "Yat1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,  // the record is the layout alone
+      .Startup = gearcommon::kPlainStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse};
+  return Defined;
+}
+
+const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }
 
 }  // namespace yat1

@@ -8,20 +8,26 @@
 // joint E, anchor D, combining-link pin U, die pin B, valve-rod pin T, weigh shaft R, the
 // slide's centre of curvature SlideCentre (the valve rod's length from R), valve spindle V.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
-// table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear; pure),
-// draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
-// (PackRecord, UnpackRecord).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
+// EditGeometry).
 #pragma once
 
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
-#include "shell/gearmodel.h"
+
+namespace gearcommon {
+struct ModelDefinition;
+}  // namespace gearcommon
+namespace shell {
+struct GearModel;
+}  // namespace shell
 
 namespace yat1 {
 
@@ -66,7 +72,18 @@ struct RunTime {
 struct State { ModelBlock Mdl; RunTime Rt; };
 extern State S;
 
-VALVEGEAR_MODEL_OPERATIONS
+// The model's own operations, which its definition (model.cpp) names.
+void ExampleData();                             // model.cpp
+gearcommon::SetupReport SetupGear();            // solver.cpp
+void CalcGear(double CrankAngle, double Gear);  // solver.cpp
+double PistonPercent();                         // solver.cpp
+void DrawGear();                                // draw.cpp
+void AnnotateGear();                            // draw.cpp
+void EditMain();                                // sheets.cpp
+void EditGeometry();                            // sheets.cpp
+// model.cpp: the definition, and the operations table the common core builds from it.
+const gearcommon::ModelDefinition& Definition();
+const shell::GearModel& Model();
 
 // The stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();

@@ -1,14 +1,13 @@
-// Module state, the built-in example model, and what the model states about itself.
+// The built-in example model, and what the model states about itself.
 #include <numbers>
 #include <utility>
 
 #include "gears/common/gear_model.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
 #include "gears/zor1/zor1.h"
 
 namespace zor1 {
-
-State S;
 
 // The example: every stored variable, then the description and the graph range.
 void ExampleData() {
@@ -35,34 +34,36 @@ void ExampleData() {
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
-namespace {
-
 // The sweep's piston position: the gudgeon from O, in per cent of the stroke.
 double PistonPercent() {
   return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
-gearcommon::ModelDefinition MakeDefinition() {
-  gearcommon::ModelDefinition m;
-  m.Facts = {"zor1", "Baguley Valve Gear Model [Zor1]", ".lob", 1.0, "Zor1.txt", kModelNumber};
-  m.Common = &S.Mdl.Common;
-  m.ResetState = [] { S = State{}; };
-  // Its own operations.
-  m.ExampleData = ExampleData, m.SetupGear = SetupGear, m.CalcGear = CalcGear;
-  m.PistonPercent = PistonPercent, m.DrawGear = DrawGear, m.AnnotateGear = AnnotateGear;
-  m.EditMain = EditMain, m.EditGeometry = EditGeometry;
-  m.PackRecord = PackRecord, m.UnpackRecord = UnpackRecord;
-  // The forms it varies: the plain start-up; Edit Other is left by Esc or the right button.
-  m.Startup = gearcommon::kPlainStartup;
-  m.OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse;
-  return m;
-}
-
-}  // namespace
-
+// What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
-  static const gearcommon::ModelDefinition M = MakeDefinition();
-  return M;
+  static const gearcommon::ModelDefinition Defined{
+      .Facts = {.Name = "zor1",
+                .Title = "Baguley Valve Gear Model [Zor1]",
+                .DataExt = ".lob",
+                .SubVersion = 1.0,
+                .Manual = "Zor1.txt",
+                .ModelNumber = kModelNumber},
+      .Common = &S.Mdl.Common,
+      .ResetState = [] { S = State{}; },
+      .ExampleData = ExampleData,
+      .SetupGear = SetupGear,
+      .CalcGear = CalcGear,
+      .PistonPercent = PistonPercent,
+      .DrawGear = DrawGear,
+      .AnnotateGear = AnnotateGear,
+      .EditMain = EditMain,
+      .EditGeometry = EditGeometry,
+      .Layout = Layout,
+      .PackRecord = PackRecord,
+      .UnpackRecord = UnpackRecord,
+      .Startup = gearcommon::kPlainStartup,
+      .OtherFooter = gearcommon::EditOtherFooter::EscOrRtMouse};
+  return Defined;
 }
 
 const shell::GearModel& Model() { return gearcommon::GearModelOf<Definition>(); }

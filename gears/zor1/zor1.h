@@ -5,20 +5,26 @@
 // the die block B in the slot (an arc about the slot centre E), and is held at L by a lifting
 // link from the lifting arm R-K, which the gear setting turns.
 //
-// Files: model.cpp (module state, example data, the model's definition), params.cpp (the parameter
-// table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear; pure),
-// draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
+// (the parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
+// pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
 // (PackRecord, UnpackRecord).
 #pragma once
 
 #include <span>
 
 #include "gears/common/common_model.h"
-#include "gears/common/model_definition.h"
+#include "gears/common/operations.h"
 #include "gears/common/params.h"
 #include "gears/common/record.h"
 #include "graphics/geometry.h"
-#include "shell/gearmodel.h"
+
+namespace gearcommon {
+struct ModelDefinition;
+}  // namespace gearcommon
+namespace shell {
+struct GearModel;
+}  // namespace shell
 
 namespace zor1 {
 
@@ -88,20 +94,24 @@ struct State {
 };
 extern State S;
 
-// model.cpp: the example model and what the model states about itself.
-void ExampleData();
-const gearcommon::ModelDefinition& Definition();
-const shell::GearModel& Model();
 // params.cpp: the parameter table and the record it lays out.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
-// solver.cpp, draw.cpp and sheets.cpp.
-gearcommon::SetupReport SetupGear();
-void CalcGear(double CrankAngle, double Gear);
-void DrawGear(), AnnotateGear();
-void EditMain(), EditGeometry();
-// slots.cpp
+
+// The model's own operations, which its definition (model.cpp) names.
+void ExampleData();                             // model.cpp
+gearcommon::SetupReport SetupGear();            // solver.cpp
+void CalcGear(double CrankAngle, double Gear);  // solver.cpp
+double PistonPercent();                         // model.cpp
+void DrawGear();                                // draw.cpp
+void AnnotateGear();                            // draw.cpp
+void EditMain();                                // sheets.cpp
+void EditGeometry();                            // sheets.cpp
+// slots.cpp: the record and its reading.
 void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
 gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+// model.cpp: the definition, and the operations table the common core builds from it.
+const gearcommon::ModelDefinition& Definition();
+const shell::GearModel& Model();
 
 }  // namespace zor1

@@ -31,7 +31,7 @@ void FakeCalc(double a, double) {
 double FakePercent() { return 50 * (1 - std::cos(F.Angle)); }
 
 gearcommon::ModelDefinition FakeHooks() {
-  gearcommon::ModelDefinition H;
+  gearcommon::ModelDefinition H{};
   H.Common = &F.Common;
   H.CalcGear = FakeCalc;
   H.PistonPercent = FakePercent;

@@ -191,15 +191,16 @@ class Conformance : public ::testing::TestWithParam<ModelEntry> {
 
 TEST_P(Conformance, TableIsComplete) {
   EXPECT_TRUE(shell::IsComplete(model()));
-  EXPECT_EQ(std::string(model().Name), GetParam().Name);
+  EXPECT_EQ(std::string(model().Program->Name), GetParam().Name);
   EXPECT_NE(definition().Common, nullptr);
   // The model's own operations: every one is stated (the common core fills only the rest).
   const gearcommon::ModelDefinition& m = definition();
   EXPECT_STREQ(m.Facts.Name, GetParam().Name);
   EXPECT_TRUE(m.Facts.Title && m.Facts.DataExt && m.Facts.Manual);
   EXPECT_TRUE(m.ResetState && m.ExampleData && m.SetupGear && m.CalcGear && m.PistonPercent &&
-              m.DrawGear && m.AnnotateGear && m.EditMain && m.EditGeometry && m.PackRecord &&
-              m.UnpackRecord);
+              m.DrawGear && m.AnnotateGear && m.EditMain && m.EditGeometry && m.Layout);
+  // A record of its own is both ways or neither (then the layout alone serves).
+  EXPECT_EQ(m.PackRecord == nullptr, m.UnpackRecord == nullptr);
   EXPECT_EQ(gearcommon::ModelIdOfExtension(definition().Facts.DataExt), definition().Facts.ModelNumber);
 }
 
@@ -279,7 +280,7 @@ TEST_P(Conformance, PackWritesTheWorkingRangeWithoutChangingTheModel) {
     }
     // Read back, the record's range becomes the saved and the working range.
     for (int i = 0; i < 5; ++i) WorkingField(i) = 0;
-    definition().UnpackRecord(Rec);
+    gearcommon::UnpackRecordOf(definition(), Rec);
     EXPECT_EQ(common().ModelId, r->ModelNumber);
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(RangeField(common().SavedGraphRange, i), want[i]) << i;
@@ -382,13 +383,13 @@ TEST_P(Conformance, RevolutionFillsTheArraysBothWays) {
 TEST_P(Conformance, RecordRoundTripIsByteIdentical) {
   gearcommon::ModelFileRecord First, Second;
   gearcommon::PackStatus St;
-  definition().PackRecord(First, St);
+  gearcommon::PackRecordOf(definition(), First, St);
   ASSERT_TRUE(St.Ok);
   EXPECT_EQ(gearcommon::GetSlot(First, 0), definition().Facts.ModelNumber);
   EXPECT_EQ(gearcommon::GetDescription(First), common().Description);
-  definition().UnpackRecord(First);
+  gearcommon::UnpackRecordOf(definition(), First);
   EXPECT_EQ(common().ModelId, definition().Facts.ModelNumber);
-  definition().PackRecord(Second, St);
+  gearcommon::PackRecordOf(definition(), Second, St);
   ASSERT_TRUE(St.Ok);
   EXPECT_EQ(First.Bytes, Second.Bytes);
   // The model still solves after its trip through the stored form (the set-up itself: a

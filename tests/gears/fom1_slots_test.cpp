@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "gears/common/model_definition.h"
 #include "gears/common/record.h"
 #include "fom1_fixture.h"
 #include "graphics/glib4.h"
@@ -40,7 +41,7 @@ TEST_F(Fom1Test, RoundTripAndTheGraphRangeMark) {
   M().EccentricAngle = 240;  // stored as typed; the direction is not stored
   ModelFileRecord Rec = Packed();
   Start("");
-  fom1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(fom1::Definition(), Rec);
   EXPECT_EQ(C().ModelId, 3.0);
   EXPECT_EQ(M().EccentricAngle, 240.0);
   EXPECT_EQ(C().SavedGraphRange.GraphXMax, 14.0);
@@ -55,12 +56,12 @@ TEST_F(Fom1Test, RoundTripAndTheGraphRangeMark) {
   gearcommon::SetSlot(Rec, 19, 99.0, St);
   C().SavedGraphRange.GraphXMax = 12.5;
   state::Global.GraphXMax = 0;
-  fom1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(fom1::Definition(), Rec);
   EXPECT_EQ(C().SavedGraphRange.GraphXMax, 12.5);
   EXPECT_EQ(state::Global.GraphXMax, 12.5);
   // Just below the limit it is read.
   gearcommon::SetSlot(Rec, 14, 0.000999, St);
-  fom1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(fom1::Definition(), Rec);
   EXPECT_EQ(C().SavedGraphRange.GraphXMax, 99.0);
 }
 
@@ -70,7 +71,7 @@ TEST_F(Fom1Test, DamagedRecordsNeverBreakTheModel) {
   for (int n = 0; n < 300; ++n) {
     ModelFileRecord Rec;
     for (std::uint8_t& b : Rec.Bytes) b = static_cast<std::uint8_t>(Byte(Rng));
-    fom1::UnpackRecord(Rec);
+    gearcommon::UnpackRecordOf(fom1::Definition(), Rec);
     fom1::SetupGear();
     for (int i = 0; i < 8; ++i) {
       fom1::CalcGear(i * 0.8, 0);

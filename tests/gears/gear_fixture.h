@@ -72,7 +72,7 @@ class ModelTest : public ::testing::Test {
 inline gearcommon::ModelFileRecord Packed(const gearcommon::ModelDefinition& D) {
   gearcommon::ModelFileRecord Rec;
   gearcommon::PackStatus St;
-  D.PackRecord(Rec, St);
+  gearcommon::PackRecordOf(D, Rec, St);
   EXPECT_TRUE(St.Ok);
   return Rec;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gear_fixture.h"
+#include "gears/common/model_definition.h"
 #include "gears/common/record.h"
 #include "gears/gox1/gox1.h"
 
@@ -59,9 +60,9 @@ TEST_F(Gox1Test, VerticalGuideAtMidGearBeforeAndAfterAFile) {
     EXPECT_NEAR(C().ValveDispRaw, 5.803, 1e-3) << Trip;
     ModelFileRecord Rec;
     PackStatus St;
-    gox1::PackRecord(Rec, St);
+    gearcommon::PackRecordOf(gox1::Definition(), Rec, St);
     ASSERT_TRUE(St.Ok);
-    gox1::UnpackRecord(Rec);
+    gearcommon::UnpackRecordOf(gox1::Definition(), Rec);
     gox1::SetupGear();
   }
   EXPECT_NE(M().MidSliderAng, kPi / 2);  // the stored angle did change
@@ -122,7 +123,7 @@ TEST_F(Gox1Test, ALinkageThatCannotCloseKeepsTheLastGoodSolution) {
 TEST_F(Gox1Test, PackedExampleAndFillers) {
   ModelFileRecord Rec;
   PackStatus St;
-  gox1::PackRecord(Rec, St);
+  gearcommon::PackRecordOf(gox1::Definition(), Rec, St);
   ASSERT_TRUE(St.Ok);
   EXPECT_EQ(gearcommon::SlotBytes(Rec, 0), (Real6{0x84, 0, 0, 0, 0, 0}));
   for (int s : {13, 14, 15, 16, 25, 27, 30, 31, 32})
@@ -143,7 +144,7 @@ TEST_F(Gox1Test, PackedExampleAndFillers) {
   gearcommon::SetSlot(Rec, 0, 3.0, St2);
   gearcommon::SetSlot(Rec, 34, 600.0, St2);
   gearcommon::SetSlot(Rec, 5, 121.0, St2);
-  EXPECT_EQ(gox1::UnpackRecord(Rec).Notice, nullptr);
+  EXPECT_EQ(gearcommon::UnpackRecordOf(gox1::Definition(), Rec).Notice, nullptr);
   EXPECT_EQ(C().ModelId, 3.0);
   EXPECT_EQ(M().BE, 121.0);
   EXPECT_EQ(state::Global.GraphXMax, 600.0);

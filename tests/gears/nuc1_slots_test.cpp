@@ -1,6 +1,7 @@
 // The data file slots of the Marshall model.
 #include <string>
 
+#include "gears/common/model_definition.h"
 #include "gears/common/record.h"
 #include "nuc1_fixture.h"
 
@@ -40,7 +41,7 @@ TEST_F(Nuc1Test, PackedExample) {
 
 TEST_F(Nuc1Test, RoundTripRoundsToTheStoredFormOnce) {
   const ModelFileRecord Rec = Packed();
-  nuc1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(nuc1::Definition(), Rec);
   EXPECT_EQ(C().ModelId, 9.0);
   EXPECT_EQ(M().MidRevArmAng, GetSlot(Rec, 12));
   EXPECT_EQ(Packed().Bytes, Rec.Bytes);
@@ -56,7 +57,7 @@ TEST_F(Nuc1Test, FileOfAnotherModelIsReadSlotBySlot) {
   gearcommon::SetDescription(Rec, "from elsewhere");
   C().HalfBacklash = 0.1;
   C().WheelLift = 0.5;
-  const gearcommon::UnpackOutcome Out = nuc1::UnpackRecord(Rec);
+  const gearcommon::UnpackOutcome Out = gearcommon::UnpackRecordOf(nuc1::Definition(), Rec);
   EXPECT_EQ(Out.Notice, nullptr);
   EXPECT_EQ(C().ModelId, 2.0);
   EXPECT_EQ(M().BL, 7.5);

@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 
+#include "gears/common/model_definition.h"
 #include "gears/common/record.h"
 #include "pib1_fixture.h"
 
@@ -35,7 +36,7 @@ TEST_F(Pib1Test, PackedExample) {
 
 TEST_F(Pib1Test, RecordRoundTripRoundsTheEccentricAngleOnce) {
   const ModelFileRecord Rec = Packed();
-  pib1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(pib1::Definition(), Rec);
   EXPECT_EQ(M().CAE, Rounded(-93.9 * std::numbers::pi / 180));
   EXPECT_EQ(Packed().Bytes, Rec.Bytes);
 }
@@ -48,14 +49,14 @@ TEST_F(Pib1Test, TheGraphRangeMarkAndAnotherModelNumber) {
   gearcommon::SetSlot(Rec, 0, 2.0, St);    // another model's file
   gearcommon::SetSlot(Rec, 7, 12.5, St);   // CG
   state::Global.GraphXMin = -30;           // working range apart from the saved one
-  pib1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(pib1::Definition(), Rec);
   EXPECT_EQ(C().ModelId, 2.0);
   EXPECT_EQ(M().CG, 12.5);
   EXPECT_EQ(C().SavedGraphRange.GraphXMin, -15.0);
   EXPECT_EQ(state::Global.GraphXMin, -15.0);
   // A mark just below the limit reads the range.
   gearcommon::SetSlot(Rec, 36, 0.0009, St);
-  pib1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(pib1::Definition(), Rec);
   EXPECT_EQ(C().SavedGraphRange.GraphXMin, -99.0);
 }
 
@@ -65,7 +66,7 @@ TEST_F(Pib1Test, RandomRecordsNeverBreakTheModel) {
   for (int k = 0; k < 200; ++k) {
     ModelFileRecord Rec;
     for (auto& b : Rec.Bytes) b = static_cast<std::uint8_t>(Byte(Rng));
-    pib1::UnpackRecord(Rec);
+    gearcommon::UnpackRecordOf(pib1::Definition(), Rec);
     pib1::Model().SetupGear();
     for (int i = 0; i <= 12; ++i) {
       pib1::CalcGear(i * 0.5, state::Global.Gear);

@@ -26,7 +26,7 @@ SetupReport SetupGear() {
 }  // namespace fake
 
 ModelDefinition FakeDefinition(const StartupForm& Form) {
-  ModelDefinition h;
+  ModelDefinition h{};
   h.Startup = Form;
   h.Common = &fake::Common;
   h.ExampleData = fake::ExampleData;

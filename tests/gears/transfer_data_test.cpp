@@ -40,7 +40,7 @@ UnpackOutcome Unpack(const ModelFileRecord& Rec) {
 }  // namespace fake
 
 ModelDefinition Hooks() {
-  ModelDefinition h;
+  ModelDefinition h{};
   h.Common = &fake::Common;
   h.PackRecord = fake::Pack;
   h.UnpackRecord = fake::Unpack;

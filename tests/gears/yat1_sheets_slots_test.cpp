@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gears/common/model_definition.h"
 #include "gears/common/record.h"
 #include "yat1_fixture.h"
 
@@ -76,7 +77,7 @@ TEST_F(Yat1Sheets, CurrentVariablesSheetIsTheSharedOneWithTheMouseFooter) {
 TEST_F(Yat1Sheets, PackedExampleSlotByslot) {
   ModelFileRecord Rec;
   PackStatus St;
-  yat1::PackRecord(Rec, St);
+  gearcommon::PackRecordOf(yat1::Definition(), Rec, St);
   ASSERT_TRUE(St.Ok);
   EXPECT_EQ(gearcommon::SlotBytes(Rec, 0), (Real6{0x84, 0, 0, 0, 0, 0x20}));
   EXPECT_EQ(gearcommon::SlotBytes(Rec, 25), *gearcommon::EncodeReal6(30.0));
@@ -103,13 +104,13 @@ TEST_F(Yat1Sheets, PackedExampleSlotByslot) {
 TEST_F(Yat1Sheets, AnotherModelsFileLoadsSlotBySlot) {
   ModelFileRecord Rec;
   PackStatus St;
-  yat1::PackRecord(Rec, St);
+  gearcommon::PackRecordOf(yat1::Definition(), Rec, St);
   gearcommon::SetSlot(Rec, 0, 8.0, St);
   gearcommon::SetSlot(Rec, 15, 22.0, St);   // EF
   gearcommon::SetSlot(Rec, 33, -80.0, St);  // GraphXMin
   gearcommon::SetSlot(Rec, 30, 7.0, St);    // a filler: not read
   const double FullBefore = M().FullRevSlideAng;
-  EXPECT_EQ(yat1::UnpackRecord(Rec).Notice, nullptr);
+  EXPECT_EQ(gearcommon::UnpackRecordOf(yat1::Definition(), Rec).Notice, nullptr);
   EXPECT_EQ(C().ModelId, 8.0);
   EXPECT_EQ(M().EF, 22.0);
   EXPECT_EQ(C().SavedGraphRange.GraphXMin, -80.0);
@@ -122,8 +123,8 @@ TEST_F(Yat1Sheets, ASavedAndRestoredModelSolvesAlike) {
   const double Before = C().ValveDispRaw;
   ModelFileRecord Rec;
   PackStatus St;
-  yat1::PackRecord(Rec, St);
-  yat1::UnpackRecord(Rec);
+  gearcommon::PackRecordOf(yat1::Definition(), Rec, St);
+  gearcommon::UnpackRecordOf(yat1::Definition(), Rec);
   yat1::SetupGear();
   yat1::CalcGear(1.2, 0.7);
   EXPECT_NEAR(C().ValveDispRaw, Before, 1e-3);

@@ -10,9 +10,12 @@ void Revolution(shell::StepArray&, shell::StepArray&, shell::StepArray&, std::in
                 shell::EventRecord&) {}
 bool Failed() { return false; }
 
+const shell::ProgramFacts kFacts{.Name = "test"};
+const shell::ProgramFacts kNameless{.Title = "no name"};
+
 shell::GearModel FullTable() {
   shell::GearModel m;
-  m.Name = "test";
+  m.Program = &kFacts;
   m.InitGearModel = m.SetupGear = m.DrawGear = m.AnnotateGear = m.RunMovie = Nothing;
   m.EditMain = m.EditGeometry = m.EditOther = m.TransferData = Nothing;
   m.CalcGear = Calc;
@@ -44,7 +47,9 @@ TEST(GearModelContract, EveryOperationMustBeBound) {
   m.LastSolutionFailed = nullptr;
   EXPECT_FALSE(shell::IsComplete(m));
   m = FullTable();
-  m.Name = nullptr;
+  m.Program = nullptr;
+  EXPECT_FALSE(shell::IsComplete(m));
+  m.Program = &kNameless;
   EXPECT_FALSE(shell::IsComplete(m));
 }
 

@@ -124,7 +124,7 @@ TEST(MainBodyDeathTest, EveryEndLeavesGraphicsMode) {
             std::fputs(plat::InGraphicsMode() ? "graphics mode at the end\n" : "text mode at the end\n",
                        stderr);
           });
-          shell::ShellMain(program_fake::Model(), shell::Program());
+          shell::ShellMain();
         },
         ::testing::ExitedWithCode(c.code), c.stderr_text)
         << c.what;

@@ -117,7 +117,12 @@ inline bool Failed() { return Log.LastFailed; }
 inline shell::FailureNote LastFailure() { return Log.Failure; }
 
 inline const shell::GearModel& Model() {
-  static const shell::GearModel M{"fake",   Init,     Setup,        Calc,      Draw,
+  static const shell::ProgramFacts Facts{.Name = "fake",
+                                         .Title = "Fake Valve Gear Model [Fake]",
+                                         .DataExt = ".lo0",
+                                         .SubVersion = 1.5,
+                                         .Manual = "zz9none.txt"};
+  static const shell::GearModel M{&Facts,   Init,     Setup,        Calc,      Draw,
                                   Annotate, Movie,    Revolution,   EditMain,  EditGeometry,
                                   EditOther, Transfer, Failed,   LastFailure};
   return M;
@@ -134,7 +139,6 @@ inline void Start(const std::string& script) {
   testsupport::StartHeadlessText(script, DumpDir());
   Log = Calls{};
   shell::BindModel(Model());
-  shell::BindProgram({"Fake Valve Gear Model [Fake]", ".lo0", 1.5, "zz9none.txt"});
   state::GlobalState& g = state::Global;
   g = state::GlobalState{};
   g.Gear = 1.0;

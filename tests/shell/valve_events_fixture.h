@@ -113,9 +113,10 @@ inline void FakeRevolution(shell::StepArray& CA, shell::StepArray& PP, shell::St
 }
 
 inline const shell::GearModel& FakeModel() {
+  static const shell::ProgramFacts Facts{.Name = "eccentric stand-in"};
   static const shell::GearModel M = [] {
     shell::GearModel m;
-    m.Name = "eccentric stand-in";
+    m.Program = &Facts;
     m.InitGearModel = m.DrawGear = m.AnnotateGear = m.RunMovie = FakeNothing;
     m.EditMain = m.EditGeometry = m.EditOther = m.TransferData = FakeNothing;
     m.SetupGear = FakeSetup;

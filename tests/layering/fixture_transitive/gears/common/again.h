@@ -1,0 +1,1 @@
+#include "gears/common/pure.h"

@@ -1,0 +1,2 @@
+#include "graphics/geometry.h"
+#include "gears/common/again.h"

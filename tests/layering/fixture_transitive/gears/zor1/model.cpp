@@ -1,0 +1,1 @@
+#include "gears/zor1/zor1.h"

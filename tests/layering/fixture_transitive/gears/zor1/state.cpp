@@ -1,0 +1,2 @@
+// fixture
+#include "gears/zor1/zor1.h"

@@ -1,0 +1,2 @@
+#include "gears/common/pure.h"
+#include "gears/common/table.h"
