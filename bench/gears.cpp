@@ -9,32 +9,15 @@
 #include <string>
 
 #include "gears/common/model_definition.h"
+#include "programs/models.h"
 #include "shell/events.h"
 #include "shell/gearmodel.h"
 #include "toolkit/state.h"
 
-// Every gear model that is built: generated from the suite's list of programs.
-#define VALVEGEAR_GEAR(n)                          \
-  namespace n {                                    \
-  const gearcommon::ModelDefinition& Definition(); \
-  const shell::GearModel& Model();                 \
-  }
-#include "gears/models.inc"
-#undef VALVEGEAR_GEAR
-
 namespace {
 
-struct ModelEntry {
-  const char* Name;
-  const shell::GearModel& (*Model)();
-  const gearcommon::ModelDefinition& (*Definition)();
-};
-
-const ModelEntry kModels[] = {
-#define VALVEGEAR_GEAR(n) {#n, n::Model, n::Definition},
-#include "gears/models.inc"
-#undef VALVEGEAR_GEAR
-};
+using suite::kModels;
+using suite::ModelEntry;
 
 // The model's state reset, its example, the start gear, 60 steps and its set-up; nothing is
 // shown and no display is started.

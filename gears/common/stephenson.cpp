@@ -67,10 +67,4 @@ bool RelaxStephensonLink(const StephensonDims& D, StephensonLink& W, int& Passes
          Finite(W.LinkArc);
 }
 
-bool SolveStephensonLink(const StephensonDims& D, double a, double g, StephensonLink& W,
-                         int& Passes) {
-  Passes = 0;
-  return PlaceStephensonCrank(D, a, g, W) && RelaxStephensonLink(D, W, Passes);
-}
-
 }  // namespace gearcommon

@@ -4,6 +4,7 @@
 // no state.
 #pragma once
 
+#include "gears/common/solution.h"
 #include "graphics/geometry.h"
 
 namespace gearcommon {
@@ -63,9 +64,18 @@ bool PlaceStephensonCrank(const StephensonDims& D, double a, double g, Stephenso
 // relaxation is 0 or a value is not finite.
 bool RelaxStephensonLink(const StephensonDims& D, StephensonLink& W, int& Passes);
 
-// PlaceStephensonCrank, then RelaxStephensonLink.
-bool SolveStephensonLink(const StephensonDims& D, double a, double g, StephensonLink& W,
-                         int& Passes);
+// The crank side and the link solved into the attempt's Link, each kept once placed (a later
+// failure of the valve drive leaves them): PlaceStephensonCrank, then RelaxStephensonLink.
+// False when the model's tolerance is not positive or either step fails.
+template <class RunTime>
+bool SettleStephensonLink(const StephensonDims& D, double a, double g, Attempt<RunTime>& Try,
+                          int& Passes) {
+  if (!(Try.W.Link.SolveTol > 0) || !PlaceStephensonCrank(D, a, g, Try.W.Link)) return false;
+  Try.Settled();
+  if (!RelaxStephensonLink(D, Try.W.Link, Passes)) return false;
+  Try.Settled();
+  return true;
+}
 
 // The direction of running that follows from the gear: forward at mid gear, and forward on
 // the side of the gear that the admission gives (outside admission: gear 0 or more).

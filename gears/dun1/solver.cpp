@@ -65,14 +65,9 @@ void CalcGear(double CrankAngle, double Gear) {
   S.LinkPasses = 0;
   gearcommon::SolveOrKeep(S.Mdl.Common, S.Rt, [&](gearcommon::Attempt<RunTime>& Try) {
     RunTime& w = Try.W;
-    if (!(w.Link.SolveTol > 0) ||
-        !gearcommon::PlaceStephensonCrank(S.Mdl.Dims, CrankAngle, Gear, w.Link))
+    if (!gearcommon::SettleStephensonLink(S.Mdl.Dims, CrankAngle, Gear, Try, S.LinkPasses) ||
+        !SolveValveRod(S.Mdl, w, S.ValveRodPasses))
       return SolveOutcome::Fail();
-    Try.Settled();
-    if (!gearcommon::RelaxStephensonLink(S.Mdl.Dims, w.Link, S.LinkPasses))
-      return SolveOutcome::Fail();
-    Try.Settled();
-    if (!SolveValveRod(S.Mdl, w, S.ValveRodPasses)) return SolveOutcome::Fail();
     const double Raw = w.V.X - w.Vref.X;
     return std::isfinite(Raw) ? SolveOutcome::Close(Raw) : SolveOutcome::Fail();
   });

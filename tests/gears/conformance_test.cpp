@@ -15,33 +15,13 @@
 #include "gears/common/record.h"
 #include "gears/common/model_definition.h"
 #include "gear_fixture.h"
+#include "programs/models.h"
 #include "shell/gearmodel.h"
-
-// Every gear model that is built: generated from the suite's list of programs.
-#define VALVEGEAR_GEAR(n)                          \
-  namespace n {                                    \
-  const gearcommon::ModelDefinition& Definition(); \
-  const shell::GearModel& Model();                 \
-  std::span<const gearcommon::Param> Params();     \
-  }
-#include "gears/models.inc"
-#undef VALVEGEAR_GEAR
 
 namespace {
 
-
-struct ModelEntry {
-  const char* Name;
-  const shell::GearModel& (*Model)();
-  const gearcommon::ModelDefinition& (*Definition)();
-  std::span<const gearcommon::Param> (*Params)();
-};
-
-const ModelEntry kModels[] = {
-#define VALVEGEAR_GEAR(n) {#n, n::Model, n::Definition, n::Params},
-#include "gears/models.inc"
-#undef VALVEGEAR_GEAR
-};
+using suite::kModels;
+using suite::ModelEntry;
 
 // What each model states of its own in the shared behaviours below.
 // ValveDispLast before a call: as the call before left it, a value, that call's raw + a value.
