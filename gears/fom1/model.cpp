@@ -28,7 +28,8 @@ void ExampleData() {
   gearcommon::CommonModel& c = S.Mdl.Common;
   c.Description = "Example - Slide Valve";
   for (const auto& [Field, Value] : kExample) *Field = Value;
-  c.SavedGraphRange = {-2.0, 11.0, -2.0, 7.0, 2.0};
+  c.SavedGraphRange = {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
+                       .GraphYMax = 7.0, .GraphXValve = 2.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 

@@ -40,7 +40,8 @@ void ExampleData() {
       {&m.AdjustValvePosition, 17.681},
   };
   for (const auto& [Field, Value] : Example) *Field = Value;
-  c.SavedGraphRange = {-100.0, 500.0, -100.0, 250.0, 50.0};
+  c.SavedGraphRange = {.GraphXMin = -100.0, .GraphXMax = 500.0, .GraphYMin = -100.0,
+                       .GraphYMax = 250.0, .GraphXValve = 50.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 

@@ -48,7 +48,8 @@ void ExampleData() {
   };
   for (const auto& [Field, Value] : Example) *Field = Value;
   gearcommon::SetValveAndPressures(c, gearcommon::kInsideAdmissionExampleValve);
-  c.SavedGraphRange = {-15.0, 5.0, -2.0, 7.0, 2.0};
+  c.SavedGraphRange = {.GraphXMin = -15.0, .GraphXMax = 5.0, .GraphYMin = -2.0,
+                       .GraphYMax = 7.0, .GraphXValve = 2.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 

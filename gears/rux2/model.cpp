@@ -49,7 +49,8 @@ void ExampleData() {
       {&m.EccLeads, 1.0},
   };
   for (const auto& [Field, Value] : Example) *Field = Value;
-  c.SavedGraphRange = {-2.0, 11.0, -2.0, 7.0, 2.0};
+  c.SavedGraphRange = {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
+                       .GraphYMax = 7.0, .GraphXValve = 2.0};
   m.APy = m.GVy + m.TV;
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }

@@ -30,7 +30,8 @@ void ExampleData() {
       {&c.Forward, 1.0},       {&m.AdjustValvePosition, 9.9},
   };
   for (const auto& [Field, Value] : Example) *Field = Value;
-  c.SavedGraphRange = {-50.0, 350.0, -100.0, 200.0, 50.0};
+  c.SavedGraphRange = {.GraphXMin = -50.0, .GraphXMax = 350.0, .GraphYMin = -100.0,
+                       .GraphYMax = 200.0, .GraphXValve = 50.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 

@@ -30,7 +30,8 @@ void ExampleData() {
            {&c.MaxPlotPressure, 800.0}, {&c.Forward, 1.0}})
     *Field = Value;
   c.Description = "Program Example";
-  c.SavedGraphRange = {0.0, 180.0, -40.0, 110.0, 25.0};
+  c.SavedGraphRange = {.GraphXMin = 0.0, .GraphXMax = 180.0, .GraphYMin = -40.0,
+                       .GraphYMax = 110.0, .GraphXValve = 25.0};
   gearcommon::SetWorkingRange(c.SavedGraphRange);
 }
 
