@@ -98,6 +98,22 @@ struct XLib {
   }
 };
 
+// Moves the pointer to the middle of the screen, where the window opens (which gives it the
+// keyboard), and waits for a window to show under it: the window, or 0 after 10 s.
+unsigned long WindowUnderThePointer(const XLib& x, void* dpy, unsigned long root) {
+  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
+  x.Flush(dpy);
+  unsigned long window = 0;
+  for (int pass = 0; pass < 200 && !window; ++pass) {
+    unsigned long r = 0;
+    int rx, ry, wx, wy;
+    unsigned mask;
+    x.QueryPointer(dpy, root, &r, &window, &rx, &ry, &wx, &wy, &mask);
+    if (!window) SleepMs(50);
+  }
+  return window;
+}
+
 // A virtual X server of our own, ended by its id.
 struct Xvfb {
   pid_t pid = -1;
@@ -169,18 +185,7 @@ TEST(BackendSmoke, DemoRunsInAWindowOnAVirtualXServer) {
   int out_fd = -1;
   const pid_t pid = Spawn({"DISPLAY=" + display, "VALVEGEAR_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"}, out_fd);
   ASSERT_GT(pid, 0);
-  // the pointer in the middle of the screen, where the window opens, gives it the keyboard
-  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
-  x.Flush(dpy);
-  bool window = false;
-  for (int pass = 0; pass < 200 && !window; ++pass) {
-    unsigned long r = 0, child = 0;
-    int rx, ry, wx, wy;
-    unsigned mask;
-    x.QueryPointer(dpy, root, &r, &child, &rx, &ry, &wx, &wy, &mask);
-    window = child != 0;
-    if (!window) SleepMs(50);
-  }
+  const bool window = WindowUnderThePointer(x, dpy, root) != 0;
   EXPECT_TRUE(window) << "no window appeared";
   SleepMs(500);
   auto key = [&](unsigned long sym, bool down) {
@@ -249,16 +254,7 @@ TEST(BackendSmoke, ClosingTheWindowEndsTheProgram) {
   const pid_t pid =
       Spawn({"DISPLAY=" + server.display, "VALVEGEAR_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"}, out_fd);
   ASSERT_GT(pid, 0);
-  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
-  x.Flush(dpy);
-  unsigned long window = 0;
-  for (int pass = 0; pass < 200 && !window; ++pass) {
-    unsigned long r = 0;
-    int rx, ry, wx, wy;
-    unsigned mask;
-    x.QueryPointer(dpy, root, &r, &window, &rx, &ry, &wx, &wy, &mask);
-    if (!window) SleepMs(50);
-  }
+  const unsigned long window = WindowUnderThePointer(x, dpy, root);
   ASSERT_NE(window, 0u) << "no window appeared";
   SleepMs(500);  // the text screen waits for a key
   XEventBytes ev{};
@@ -477,16 +473,7 @@ TEST(BackendSmoke, Rux2WindowHasTheProgramsTitleAndTheDesktopsPointer) {
     _exit(127);
   }
   ASSERT_GT(pid, 0);
-  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
-  x.Flush(dpy);
-  unsigned long window = 0;
-  for (int pass = 0; pass < 200 && !window; ++pass) {
-    unsigned long r = 0;
-    int rx, ry, wx, wy;
-    unsigned mask;
-    x.QueryPointer(dpy, root, &r, &window, &rx, &ry, &wx, &wy, &mask);
-    if (!window) SleepMs(50);
-  }
+  const unsigned long window = WindowUnderThePointer(x, dpy, root);
   ASSERT_NE(window, 0u) << "no window appeared";
   char* name = nullptr;
   fetch_name(dpy, window, &name);
