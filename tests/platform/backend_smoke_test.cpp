@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/tmux_session.h"
+
 namespace {
 
 const std::string kDemo = std::string(VALVEGEAR_BUILD_DIR) + "/tests/tprog_demo";
@@ -96,6 +98,22 @@ struct XLib {
   }
 };
 
+// Moves the pointer to the middle of the screen, where the window opens (which gives it the
+// keyboard), and waits for a window to show under it: the window, or 0 after 10 s.
+unsigned long WindowUnderThePointer(const XLib& x, void* dpy, unsigned long root) {
+  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
+  x.Flush(dpy);
+  unsigned long window = 0;
+  for (int pass = 0; pass < 200 && !window; ++pass) {
+    unsigned long r = 0;
+    int rx, ry, wx, wy;
+    unsigned mask;
+    x.QueryPointer(dpy, root, &r, &window, &rx, &ry, &wx, &wy, &mask);
+    if (!window) SleepMs(50);
+  }
+  return window;
+}
+
 // A virtual X server of our own, ended by its id.
 struct Xvfb {
   pid_t pid = -1;
@@ -167,18 +185,7 @@ TEST(BackendSmoke, DemoRunsInAWindowOnAVirtualXServer) {
   int out_fd = -1;
   const pid_t pid = Spawn({"DISPLAY=" + display, "VALVEGEAR_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"}, out_fd);
   ASSERT_GT(pid, 0);
-  // the pointer in the middle of the screen, where the window opens, gives it the keyboard
-  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
-  x.Flush(dpy);
-  bool window = false;
-  for (int pass = 0; pass < 200 && !window; ++pass) {
-    unsigned long r = 0, child = 0;
-    int rx, ry, wx, wy;
-    unsigned mask;
-    x.QueryPointer(dpy, root, &r, &child, &rx, &ry, &wx, &wy, &mask);
-    window = child != 0;
-    if (!window) SleepMs(50);
-  }
+  const bool window = WindowUnderThePointer(x, dpy, root) != 0;
   EXPECT_TRUE(window) << "no window appeared";
   SleepMs(500);
   auto key = [&](unsigned long sym, bool down) {
@@ -247,16 +254,7 @@ TEST(BackendSmoke, ClosingTheWindowEndsTheProgram) {
   const pid_t pid =
       Spawn({"DISPLAY=" + server.display, "VALVEGEAR_DISPLAY=window", "ASAN_OPTIONS=detect_leaks=0"}, out_fd);
   ASSERT_GT(pid, 0);
-  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
-  x.Flush(dpy);
-  unsigned long window = 0;
-  for (int pass = 0; pass < 200 && !window; ++pass) {
-    unsigned long r = 0;
-    int rx, ry, wx, wy;
-    unsigned mask;
-    x.QueryPointer(dpy, root, &r, &window, &rx, &ry, &wx, &wy, &mask);
-    if (!window) SleepMs(50);
-  }
+  const unsigned long window = WindowUnderThePointer(x, dpy, root);
   ASSERT_NE(window, 0u) << "no window appeared";
   SleepMs(500);  // the text screen waits for a key
   XEventBytes ev{};
@@ -416,46 +414,14 @@ TEST(BackendSmoke, ASignalPutsTheTerminalBack) {
 
 namespace {
 
-// rux2 in a tmux session of our own (its own server socket, ended by name at the end):
-// the terminal display as a person meets it, read back with capture-pane.
+// rux2 in a tmux session of our own (its own server, ended at the end): the terminal display
+// as a person meets it, read back with capture-pane.
 const std::string kRux2 = std::string(VALVEGEAR_BUILD_DIR) + "/bin/rux2";
 
-struct Tmux {
-  std::string binary;
-  std::string socket{};  // named by Start
-  bool started = false;
-  std::string Run(const std::string& args) const {
-    std::string out;
-    const std::string cmd = binary + " -L " + socket + " " + args + " 2>/dev/null";
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-      char buf[4096];
-      for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-      pclose(p);
-    }
-    return out;
-  }
-  bool Start(const std::string& env, int cols, int rows) {
-    socket = "vgtest" + std::to_string(getpid());
-    const std::string cmd = "env " + env + " ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8 " + kRux2 + "; echo ended=$?; sleep 60";
-    Run("new-session -d -s s -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " '" + cmd + "'");
-    started = true;
-    return Run("list-sessions").find("s:") != std::string::npos;
-  }
-  // The pane's text (escapes: with its colours and attributes) once `seen` shows, or after `ms`.
-  std::string WaitFor(const std::string& seen, int ms, bool escapes = false) const {
-    std::string pane;
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    do {
-      pane = Run(std::string("capture-pane -p") + (escapes ? " -e" : "") + " -t s");
-      if (pane.find(seen) != std::string::npos) break;
-      SleepMs(100);
-    } while (Clock::now() < end);
-    return pane;
-  }
-  ~Tmux() {
-    if (started) Run("kill-server");
-  }
-};
+// The command a session runs: rux2 with the environment entries `env`, then its exit status.
+std::string Rux2Command(const std::string& env) {
+  return "env " + env + " ASAN_OPTIONS=detect_leaks=0 LC_ALL=C.UTF-8 " + kRux2 + "; echo ended=$?; sleep 60";
+}
 
 }  // namespace
 
@@ -507,16 +473,7 @@ TEST(BackendSmoke, Rux2WindowHasTheProgramsTitleAndTheDesktopsPointer) {
     _exit(127);
   }
   ASSERT_GT(pid, 0);
-  x.FakeMotionEvent(dpy, -1, 512, 384, 0);
-  x.Flush(dpy);
-  unsigned long window = 0;
-  for (int pass = 0; pass < 200 && !window; ++pass) {
-    unsigned long r = 0;
-    int rx, ry, wx, wy;
-    unsigned mask;
-    x.QueryPointer(dpy, root, &r, &window, &rx, &ry, &wx, &wy, &mask);
-    if (!window) SleepMs(50);
-  }
+  const unsigned long window = WindowUnderThePointer(x, dpy, root);
   ASSERT_NE(window, 0u) << "no window appeared";
   char* name = nullptr;
   fetch_name(dpy, window, &name);
@@ -568,28 +525,28 @@ TEST(BackendSmoke, Rux2PictureTextsAreLegibleUnderTmux) {
   if (!IsExecutable(kRux2)) GTEST_SKIP() << "rux2 is not built";
   for (const auto& [cols, rows] : {std::pair{80, 25}, std::pair{120, 40}}) {
     SCOPED_TRACE(testing::Message() << cols << "x" << rows);
-    Tmux t{tmux};
-    ASSERT_TRUE(t.Start("TERM=tmux-256color VALVEGEAR_DISPLAY=terminal", cols, rows));
+    testsupport::Tmux t(tmux);
+    ASSERT_TRUE(t.Start(Rux2Command("TERM=tmux-256color VALVEGEAR_DISPLAY=terminal"), cols, rows));
     ASSERT_NE(t.WaitFor("Main menu", 10000).find("Main menu"), std::string::npos);
-    t.Run("send-keys -t s v");
+    t.Keys("v");
     ASSERT_NE(t.WaitFor("Single", 5000).find("Single"), std::string::npos);
-    t.Run("send-keys -t s s");
+    t.Keys("s");
     ASSERT_NE(t.WaitFor("Ind Diag", 5000).find("Ind Diag"), std::string::npos);
-    t.Run("send-keys -t s i");
+    t.Keys("i");
     const std::string ind = t.WaitFor("Pressure", 10000);
     for (const char* text : {"Pressure", "700", "600", "500", "400", "300", "200", "100", "Gear 1.00",
                              "Top port admission 83%.", "% Piston Displacement"})
       EXPECT_NE(ind.find(text), std::string::npos) << text << "\n" << ind;
-    t.Run("send-keys -t s Enter");
+    t.Keys("Enter");
     ASSERT_NE(t.WaitFor("Ind Diag", 5000).find("Ind Diag"), std::string::npos);
     for (int menu = 0; menu < 2; ++menu) {
-      t.Run("send-keys -t s Escape");
+      t.Keys("Escape");
       t.WaitFor("the menus close", 1500);
     }
-    t.Run("send-keys -t s d");
+    t.Keys("d");
     const std::string picture = t.WaitFor("Program Example (CoffeePot)", 10000);
     EXPECT_EQ(picture.rfind("Program Example (CoffeePot)", 0), 0u) << picture;
-    t.Run("send-keys -t s Right");
+    t.Keys("Right");
     const std::string motion = t.WaitFor("CrankAngle=", 10000);
     EXPECT_NE(motion.find("CrankAngle=45.0  Gear=1.00"), std::string::npos) << motion;
   }
@@ -601,8 +558,8 @@ TEST(BackendSmoke, Rux2InTheTerminalUnderTmux) {
   if (!IsExecutable(kRux2)) GTEST_SKIP() << "rux2 is not built";
   {
     // a stale X display: the terminal at once; the PC's blue from the 256-colour palette
-    Tmux t{tmux};
-    ASSERT_TRUE(t.Start("TERM=tmux-256color DISPLAY=:9876 VALVEGEAR_DISPLAY=", 80, 25));
+    testsupport::Tmux t(tmux);
+    ASSERT_TRUE(t.Start(Rux2Command("TERM=tmux-256color DISPLAY=:9876 VALVEGEAR_DISPLAY="), 80, 25));
     const std::string menu = t.WaitFor("Main menu", 10000, true);
     EXPECT_NE(menu.find("Main menu"), std::string::npos) << menu;
     EXPECT_NE(menu.find("48;5;19m"), std::string::npos) << menu;  // 0000AA -> 0000AF, not the terminal's blue
@@ -614,24 +571,24 @@ TEST(BackendSmoke, Rux2InTheTerminalUnderTmux) {
     t.Run("resize-window -t s -x 80 -y 25");
     EXPECT_NE(t.WaitFor("Main menu", 5000).find("Main menu"), std::string::npos);
     // the motion picture: its texts as characters over the braille
-    t.Run("send-keys -t s d");
+    t.Keys("d");
     const std::string picture = t.WaitFor("Example (CoffeePot)", 10000);
     EXPECT_NE(picture.find("Example (CoffeePot)"), std::string::npos) << picture;
     EXPECT_NE(picture.find("\xE2\xA0"), std::string::npos) << picture;  // braille
   }
   {
     // no colours: the highlighted menu item in reverse video
-    Tmux t{tmux};
-    ASSERT_TRUE(t.Start("TERM=vt100 VALVEGEAR_DISPLAY=terminal", 80, 25));
+    testsupport::Tmux t(tmux);
+    ASSERT_TRUE(t.Start(Rux2Command("TERM=vt100 VALVEGEAR_DISPLAY=terminal"), 80, 25));
     const std::string menu = t.WaitFor("Main menu", 10000, true);
     EXPECT_NE(menu.find("\x1b[7m Transfer "), std::string::npos) << menu;
   }
   {
     // Q ends it, and nothing the program wrote is left in the terminal
-    Tmux t{tmux};
-    ASSERT_TRUE(t.Start("TERM=tmux-256color VALVEGEAR_DISPLAY=terminal", 80, 25));
+    testsupport::Tmux t(tmux);
+    ASSERT_TRUE(t.Start(Rux2Command("TERM=tmux-256color VALVEGEAR_DISPLAY=terminal"), 80, 25));
     EXPECT_NE(t.WaitFor("Main menu", 10000).find("Main menu"), std::string::npos);
-    t.Run("send-keys -t s q");
+    t.Keys("q");
     const std::string after = t.WaitFor("ended=0", 10000);
     EXPECT_NE(after.find("ended=0"), std::string::npos) << after;
     EXPECT_EQ(after.find("Press \"G\""), std::string::npos) << after;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/platform/support.h"
+#include "tests/support/tmux_session.h"
 
 namespace {
 
@@ -26,60 +27,30 @@ const std::string kBin = std::string(VALVEGEAR_BUILD_DIR) + "/bin/";
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-std::string FindTmux() {
-  for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"})
-    if (access((std::string(dir) + "tmux").c_str(), X_OK) == 0) return std::string(dir) + "tmux";
-  return "";
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
-
 // A session running `script` (a shell script) in a pane of the size given.
 class Session {
  public:
-  Session(const std::string& tmux, const std::string& script, int cols, int rows)
-      : tmux_(tmux), socket_("vgterm" + std::to_string(getpid())) {
-    Run("new-session -d -s s -x " + std::to_string(cols) + " -y " + std::to_string(rows) + " 'sh " +
-        script + "'");
+  Session(const std::string& tmux, const std::string& script, int cols, int rows) : tmux_(tmux) {
+    started_ = tmux_.Start("sh " + script, cols, rows);
   }
-  ~Session() { Run("kill-server"); }
-
-  std::string Run(const std::string& args) const {
-    std::string out;
-    const std::string cmd = tmux_ + " -L " + socket_ + " " + args + " 2>/dev/null";
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-      char buf[4096];
-      for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-      pclose(p);
-    }
-    return out;
-  }
-  std::string Pane(bool joined = false) const {
-    return Run(std::string("capture-pane -p") + (joined ? " -J" : "") + " -t s");
-  }
+  bool Started() const { return started_; }
+  std::string Pane(bool joined = false) const { return tmux_.Pane(joined); }
   // The pane's lines once `seen` shows in them, or after `ms`.
   std::vector<std::string> WaitFor(const std::string& seen, int ms = 15000) const {
-    std::string pane;
-    const auto end = Clock::now() + std::chrono::milliseconds(ms);
-    while ((pane = Pane()).find(seen) == std::string::npos && Clock::now() < end) SleepMs(100);
-    return SplitLines(pane);
+    return testsupport::Lines(tmux_.WaitFor(seen, ms));
   }
-  void Keys(const std::string& keys) const { Run("send-keys -t s " + keys); }
+  void Keys(const std::string& keys) const { tmux_.Keys(keys); }
   // The terminal's own state: the alternate screen, the cursor, the mouse and keypad modes.
   std::string Modes() const {
-    return Run("display -p -t s 'alternate=#{alternate_on} cursor=#{cursor_flag} "
-               "mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag} "
-               "keypad=#{keypad_cursor_flag}#{keypad_flag}'");
+    return tmux_.Run("display -p -t s 'alternate=#{alternate_on} cursor=#{cursor_flag} "
+                     "mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag} "
+                     "keypad=#{keypad_cursor_flag}#{keypad_flag}'");
   }
-  int PanePid() const { return std::atoi(Run("display -p -t s '#{pane_pid}'").c_str()); }
+  int PanePid() const { return std::atoi(tmux_.Run("display -p -t s '#{pane_pid}'").c_str()); }
 
  private:
-  std::string tmux_, socket_;
+  testsupport::Tmux tmux_;
+  bool started_ = false;
 };
 
 int ParentOf(int pid) {
@@ -114,7 +85,7 @@ int DescendantRunning(int root, const std::string& program) {
 class TerminalSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    tmux_ = FindTmux();
+    tmux_ = testsupport::FindTmux();
     if (tmux_.empty()) GTEST_SKIP() << "no tmux";
   }
   // A script that runs `command` on the terminal display and then notes how it ended, the
@@ -147,6 +118,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 TEST_F(TerminalSession, An80x24TerminalShowsTheRowsThatHoldSomething) {
   if (access((kBin + "zor1").c_str(), X_OK) != 0) GTEST_SKIP() << "zor1 is not built";
   Session s(tmux_, Script(kBin + "zor1"), 80, 24);
+  ASSERT_TRUE(s.Started());
   std::vector<std::string> pane = s.WaitFor("Main menu");
   ASSERT_TRUE(Has(pane, 0, "Main menu")) << Joined(pane);
   EXPECT_TRUE(Has(pane, 1, "Edit    Valve events")) << Joined(pane);
@@ -165,7 +137,7 @@ TEST_F(TerminalSession, An80x24TerminalShowsTheRowsThatHoldSomething) {
   const auto end = Clock::now() + std::chrono::seconds(10);
   do {
     SleepMs(200);
-    pane = SplitLines(s.Pane());
+    pane = testsupport::Lines(s.Pane());
   } while (!Has(pane, 0, "Main menu") && Clock::now() < end);
   EXPECT_TRUE(Has(pane, 0, "Main menu")) << Joined(pane);
   EXPECT_TRUE(Has(pane, 2, "Edit menu")) << Joined(pane);
@@ -175,8 +147,9 @@ TEST_F(TerminalSession, An80x24TerminalShowsTheRowsThatHoldSomething) {
 TEST_F(TerminalSession, ASmallerTerminalIsRefusedInTheProgramsName) {
   if (access((kBin + "rux2").c_str(), X_OK) != 0) GTEST_SKIP() << "rux2 is not built";
   Session s(tmux_, Script("unset VALVEGEAR_DISPLAY; " + kBin + "rux2"), 80, 23);
+  ASSERT_TRUE(s.Started());
   s.WaitFor("ended=");
-  const std::vector<std::string> pane = SplitLines(s.Pane(true));
+  const std::vector<std::string> pane = testsupport::Lines(s.Pane(true));
   EXPECT_NE(Joined(pane).find("rux2: cannot use the terminal: the terminal is 80x23 characters; "
                               "at least 80x24 are needed"),
             std::string::npos)
@@ -198,6 +171,7 @@ TEST_F(TerminalSession, ACrashOrKillSignalPutsTheTerminalBack) {
   for (const auto& [sig, term] : cases) {
     SCOPED_TRACE(testing::Message() << "signal " << sig << " on " << term);
     Session s(tmux_, Script(kBin + "rux2", term), 80, 25);
+    ASSERT_TRUE(s.Started());
     const std::vector<std::string> menu = s.WaitFor("Main menu");
     ASSERT_TRUE(Has(menu, 0, "Main menu")) << Joined(menu);
     if (std::string(term) != "vt100") {  // which has no alternate screen
@@ -224,6 +198,7 @@ TEST_F(TerminalSession, TheCommandsLineAboutACrashIsLeftReadable) {
   for (const char* p : {"valvegear", "gearmenu", "rux2"})
     if (access((kBin + p).c_str(), X_OK) != 0) GTEST_SKIP() << p << " is not built";
   Session s(tmux_, Script(kBin + "valvegear"), 80, 24);
+  ASSERT_TRUE(s.Started());
   EXPECT_FALSE(s.WaitFor("Select A..K or Q").empty());
   SleepMs(1000);
   s.Keys("b");
