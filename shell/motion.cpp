@@ -51,14 +51,6 @@ struct Cursor {
   int CursorStep = 1;
 };
 
-// A pause that keeps looking at the input (the keys stay queued).
-void PollingPause(int Ms) {
-  for (int waited = 0; waited < Ms; waited += kFlashSliceMs) {
-    plat::KeyPressed();
-    plat::Delay(std::min(kFlashSliceMs, Ms - waited));
-  }
-}
-
 // The status line as the picture's position leaves it: the model's words while the position
 // shown is one that could not be solved, empty otherwise.
 void ShowSolutionStatus(const FailureNote& Note = LastFailureOf(BoundModel())) {
@@ -70,7 +62,7 @@ void DrawSolution() {
   BoundModel().DrawGear();
   const FailureNote Note = LastFailureOf(BoundModel());
   ShowSolutionStatus(Note);
-  if (!Note.Text.empty() && Note.PauseMs > 0) PollingPause(Note.PauseMs);
+  if (!Note.Text.empty() && Note.PauseMs > 0) windows::PollingPause(Note.PauseMs, kFlashSliceMs);
 }
 
 void ReSolve() {
@@ -98,7 +90,7 @@ void ShowCrankStatus() {
 
 void FlashValue(const std::string& Caption, double Value) {
   glib4::ShowStatus(Caption + plat::FormatFixed(Value, 4, 2));
-  PollingPause(kFlashMs);
+  windows::PollingPause(kFlashMs, kFlashSliceMs);
   glib4::ShowStatus("");
   ShowSolutionStatus();
 }

@@ -218,6 +218,13 @@ void FlushKeys() {
   for (int pass = 0; pass < 100000 && plat::KeyPressed(); ++pass) plat::ReadKey();
 }
 
+void PollingPause(int Ms, int SliceMs) {
+  for (int waited = 0; waited < Ms; waited += SliceMs) {
+    plat::KeyPressed();
+    plat::Delay(std::min(SliceMs, Ms - waited));
+  }
+}
+
 bool ReadKeyExt(char& Ch) {
   Ch = plat::ReadKey();
   if (Ch == 0) {

@@ -109,6 +109,9 @@ void CursorOff();
 void CursorOn();
 
 void FlushKeys();
+// A pause of Ms that keeps looking at the input a slice of SliceMs at a time (the keys stay
+// queued).
+void PollingPause(int Ms, int SliceMs);
 // Reads one key; an extended key puts its scan code in Ch and returns true.
 bool ReadKeyExt(char& Ch);
 // What GetKeyOrMouse saw. A key: IsKey true, Ext and Ch as ReadKeyExt, X = Y = 0. A click:

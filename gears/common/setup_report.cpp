@@ -11,6 +11,9 @@
 
 namespace gearcommon {
 
+// The report's pause looks at the input a slice of this long at a time.
+constexpr int kPauseSliceMs = 50;
+
 void WriteSetupReport(const SetupReport& Report) {
   for (const std::string& L : Report.AtCursor) plat::WriteLn(L);
   if (Report.Row <= 0) return;
@@ -44,19 +47,6 @@ void ShowNotice(const NoticeForm& Form) {
   windows::WaitKeyOrClick();
 }
 
-namespace {
-
-// A pause that keeps looking at the input, a slice at a time (the keys stay queued).
-void PollingPause(int Ms) {
-  constexpr int kSliceMs = 50;
-  for (int Waited = 0; Waited < Ms; Waited += kSliceMs) {
-    plat::KeyPressed();
-    plat::Delay(std::min(kSliceMs, Ms - Waited));
-  }
-}
-
-}  // namespace
-
 void ShowFailureReport(const CommonModel& Common) {
   const std::vector<std::string>& Lines = Common.FailureReport;
   if (Lines.empty()) return;
@@ -84,7 +74,7 @@ void ShowFailureReport(const CommonModel& Common) {
     else
       plat::Write(Lines[i]);  // no line end: the window does not scroll
   }
-  if (Common.FailurePauseMs > 0) PollingPause(Common.FailurePauseMs);
+  if (Common.FailurePauseMs > 0) windows::PollingPause(Common.FailurePauseMs, kPauseSliceMs);
 }
 
 std::string FailureWords(const CommonModel& Common) {

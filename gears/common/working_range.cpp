@@ -18,4 +18,9 @@ void SetWorkingRange(const GraphRange& R) {
   g.GraphXValve = R.GraphXValve;
 }
 
+void SetExampleRange(CommonModel& C, const GraphRange& R) {
+  C.SavedGraphRange = R;
+  SetWorkingRange(C.SavedGraphRange);
+}
+
 }  // namespace gearcommon

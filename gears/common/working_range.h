@@ -7,5 +7,7 @@ namespace gearcommon {
 
 GraphRange WorkingRange();                  // GraphXMin .. GraphXValve of GlobalState
 void SetWorkingRange(const GraphRange& R);  // field by field into GlobalState
+// An example's graph range: saved with the model, and the working range from now on.
+void SetExampleRange(CommonModel& C, const GraphRange& R);
 
 }  // namespace gearcommon

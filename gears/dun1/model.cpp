@@ -42,9 +42,8 @@ void ExampleData() {
           .PortWidth = 0.125, .SteamChestPressure = 600.0, .ExhaustPressure = 120.0,
           .Clearance = 10.0, .Gamma = 1.3, .MaxPlotPressure = 700.0, .InsideAdm = -1.0});
   c.Forward = 1.0;
-  c.SavedGraphRange = {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
-                       .GraphYMax = 7.0, .GraphXValve = 2.0};
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetExampleRange(c, {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
+                                  .GraphYMax = 7.0, .GraphXValve = 2.0});
   m.ValveEye2Hang = 3.375;
   m.ValveHang2Die = 0.0;  // the die block at the swing-link pin
 }

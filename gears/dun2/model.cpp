@@ -44,9 +44,8 @@ void ExampleData() {
   m.ValveRodLength = 3.75;
   m.PistRod2ValveRod = 1.625;
   m.ModValveRodX = -0.175;
-  c.SavedGraphRange = {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
-                       .GraphYMax = 7.0, .GraphXValve = 2.0};
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetExampleRange(c, {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
+                                  .GraphYMax = 7.0, .GraphXValve = 2.0});
 }
 
 gearcommon::SetupReport SetupGear() {

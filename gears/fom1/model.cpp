@@ -1,6 +1,7 @@
 // The example model, and what the model states about itself.
 #include <utility>
 
+#include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
@@ -14,12 +15,7 @@ namespace {
 const std::pair<double*, double> kExample[] = {
     {&S.Mdl.PistStroke, 2.125},           {&S.Mdl.ConRod, 7.25},
     {&S.Mdl.EccentricThrow, 0.3},         {&S.Mdl.EccentricRodLength, 5.0},
-    {&S.Mdl.EccentricAngle, 120.0},       {&S.Mdl.Common.BobbinSpacing, 1.25},
-    {&S.Mdl.Common.BobbinWidth, 0.344},   {&S.Mdl.Common.PortSpacing, 1.25},
-    {&S.Mdl.Common.PortWidth, 0.188},     {&S.Mdl.Common.SteamChestPressure, 600.0},
-    {&S.Mdl.Common.ExhaustPressure, 120.0}, {&S.Mdl.Common.Clearance, 10.0},
-    {&S.Mdl.Common.Gamma, 1.3},           {&S.Mdl.Common.MaxPlotPressure, 700.0},
-    {&S.Mdl.Common.InsideAdm, -1.0},  // outside admission
+    {&S.Mdl.EccentricAngle, 120.0},
 };
 
 }  // namespace
@@ -28,9 +24,12 @@ void ExampleData() {
   gearcommon::CommonModel& c = S.Mdl.Common;
   c.Description = "Example - Slide Valve";
   for (const auto& [Field, Value] : kExample) *Field = Value;
-  c.SavedGraphRange = {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
-                       .GraphYMax = 7.0, .GraphXValve = 2.0};
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetValveAndPressures(
+      c, {.BobbinSpacing = 1.25, .BobbinWidth = 0.344, .PortSpacing = 1.25, .PortWidth = 0.188,
+          .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,
+          .Gamma = 1.3, .MaxPlotPressure = 700.0, .InsideAdm = -1.0});  // outside admission
+  gearcommon::SetExampleRange(c, {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
+                                  .GraphYMax = 7.0, .GraphXValve = 2.0});
 }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.

@@ -2,6 +2,7 @@
 #include <numbers>
 #include <utility>
 
+#include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
@@ -26,23 +27,16 @@ void ExampleData() {
       {&m.SliderLength, 75.0},
       {&m.FullSliderAng, 0.6},
       {&m.MidSliderAng, std::numbers::pi / 2},
-      {&c.BobbinSpacing, 23.0},
-      {&c.BobbinWidth, 11.5},
-      {&c.PortSpacing, 23.0},
-      {&c.PortWidth, 6.0},
-      {&c.SteamChestPressure, 600.0},
-      {&c.ExhaustPressure, 120.0},
-      {&c.Clearance, 10.0},
-      {&c.Gamma, 1.4},
-      {&c.InsideAdm, -1.0},
-      {&c.MaxPlotPressure, 800.0},
       {&c.Forward, 1.0},
       {&m.AdjustValvePosition, 17.681},
   };
   for (const auto& [Field, Value] : Example) *Field = Value;
-  c.SavedGraphRange = {.GraphXMin = -100.0, .GraphXMax = 500.0, .GraphYMin = -100.0,
-                       .GraphYMax = 250.0, .GraphXValve = 50.0};
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetValveAndPressures(
+      c, {.BobbinSpacing = 23.0, .BobbinWidth = 11.5, .PortSpacing = 23.0, .PortWidth = 6.0,
+          .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,
+          .Gamma = 1.4, .MaxPlotPressure = 800.0, .InsideAdm = -1.0});
+  gearcommon::SetExampleRange(c, {.GraphXMin = -100.0, .GraphXMax = 500.0, .GraphYMin = -100.0,
+                                  .GraphYMax = 250.0, .GraphXValve = 50.0});
 }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.

@@ -2,6 +2,7 @@
 #include <numbers>
 #include <utility>
 
+#include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
@@ -28,22 +29,15 @@ void ExampleData() {
       {&m.FullRevArmAng, std::numbers::pi / 6},
       {&m.MidRevArmAng, std::numbers::pi},
       {&m.AdjustValvePosition, -25.0},
-      {&c.BobbinSpacing, 20.0},
-      {&c.BobbinWidth, 5.0},
-      {&c.PortSpacing, 20.0},
-      {&c.PortWidth, 3.0},
-      {&c.SteamChestPressure, 600.0},
-      {&c.ExhaustPressure, 120.0},
-      {&c.Clearance, 10.0},
-      {&c.Gamma, 1.4},
-      {&c.MaxPlotPressure, 800.0},
-      {&c.InsideAdm, -1.0},  // outside admission
       {&c.Forward, 1.0},
   };
   for (const auto& [Field, Value] : Example) *Field = Value;
-  c.SavedGraphRange = {.GraphXMin = -10.0, .GraphXMax = 150.0, .GraphYMin = -50.0,
-                       .GraphYMax = 150.0, .GraphXValve = 40.0};
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetValveAndPressures(
+      c, {.BobbinSpacing = 20.0, .BobbinWidth = 5.0, .PortSpacing = 20.0, .PortWidth = 3.0,
+          .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,
+          .Gamma = 1.4, .MaxPlotPressure = 800.0, .InsideAdm = -1.0});  // outside admission
+  gearcommon::SetExampleRange(c, {.GraphXMin = -10.0, .GraphXMax = 150.0, .GraphYMin = -50.0,
+                                  .GraphYMax = 150.0, .GraphXValve = 40.0});
 }
 
 // Per cent of stroke from the gudgeon's place at crank angle 0.

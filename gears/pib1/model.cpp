@@ -48,9 +48,8 @@ void ExampleData() {
   };
   for (const auto& [Field, Value] : Example) *Field = Value;
   gearcommon::SetValveAndPressures(c, gearcommon::kInsideAdmissionExampleValve);
-  c.SavedGraphRange = {.GraphXMin = -15.0, .GraphXMax = 5.0, .GraphYMin = -2.0,
-                       .GraphYMax = 7.0, .GraphXValve = 2.0};
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetExampleRange(c, {.GraphXMin = -15.0, .GraphXMax = 5.0, .GraphYMin = -2.0,
+                                  .GraphYMax = 7.0, .GraphXValve = 2.0});
 }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.

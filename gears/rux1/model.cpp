@@ -1,6 +1,7 @@
 // The example model, and what the model states about itself.
 #include <utility>
 
+#include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
@@ -28,16 +29,6 @@ const std::pair<double*, double> kExample[] = {
     {&S.Mdl.LR, 1.563},
     {&S.Mdl.ARx, 2.125},
     {&S.Mdl.FullLiftArmAng, 0.7},
-    {&S.Mdl.Common.BobbinSpacing, 0.938},
-    {&S.Mdl.Common.BobbinWidth, 0.344},
-    {&S.Mdl.Common.PortSpacing, 1.25},
-    {&S.Mdl.Common.PortWidth, 0.188},
-    {&S.Mdl.Common.SteamChestPressure, 600.0},
-    {&S.Mdl.Common.ExhaustPressure, 120.0},
-    {&S.Mdl.Common.Clearance, 10.0},
-    {&S.Mdl.Common.Gamma, 1.3},
-    {&S.Mdl.Common.InsideAdm, 1.0},
-    {&S.Mdl.Common.MaxPlotPressure, 800.0},
     {&S.Mdl.Common.Forward, 1.0},
     {&S.Mdl.AE, 0.73},
     {&S.Mdl.EX, 4.083},
@@ -51,10 +42,13 @@ void ExampleData() {
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Speedy, as per P D Vossel";
   for (const auto& [Field, Value] : kExample) *Field = Value;
-  c.SavedGraphRange = {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
-                       .GraphYMax = 7.0, .GraphXValve = 2.0};
+  gearcommon::SetValveAndPressures(
+      c, {.BobbinSpacing = 0.938, .BobbinWidth = 0.344, .PortSpacing = 1.25, .PortWidth = 0.188,
+          .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,
+          .Gamma = 1.3, .MaxPlotPressure = 800.0, .InsideAdm = 1.0});
   m.APy = m.GVy + m.TV;
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetExampleRange(c, {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
+                                  .GraphYMax = 7.0, .GraphXValve = 2.0});
 }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.

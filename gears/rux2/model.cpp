@@ -1,6 +1,7 @@
 // The example model, and what the model states about itself.
 #include <utility>
 
+#include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
@@ -29,30 +30,23 @@ void ExampleData() {
       {&m.LR, 3.1},
       {&m.PRx, -6.9},
       {&m.FullLiftArmAng, -0.5},
-      {&c.BobbinSpacing, 2.5},
-      {&c.BobbinWidth, 0.5},
-      {&c.PortSpacing, 2.5},
-      {&c.PortWidth, 0.2},
-      {&c.SteamChestPressure, 600.0},
-      {&c.ExhaustPressure, 120.0},
-      {&c.Clearance, 10.0},
-      {&c.Gamma, 1.4},
       {&m.PRy, -5.0},
       {&m.LM, 5.2},
       {&m.BM, 1.7},
       {&m.MidGearArmAng, 0.1},
-      {&c.MaxPlotPressure, 700.0},
       {&c.Forward, 1.0},
-      {&c.InsideAdm, -1.0},
       {&m.AE, 0.767},
       {&m.EX, 6.681},
       {&m.EccLeads, 1.0},
   };
   for (const auto& [Field, Value] : Example) *Field = Value;
-  c.SavedGraphRange = {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
-                       .GraphYMax = 7.0, .GraphXValve = 2.0};
+  gearcommon::SetValveAndPressures(
+      c, {.BobbinSpacing = 2.5, .BobbinWidth = 0.5, .PortSpacing = 2.5, .PortWidth = 0.2,
+          .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,
+          .Gamma = 1.4, .MaxPlotPressure = 700.0, .InsideAdm = -1.0});
   m.APy = m.GVy + m.TV;
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetExampleRange(c, {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
+                                  .GraphYMax = 7.0, .GraphXValve = 2.0});
 }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.

@@ -46,9 +46,8 @@ void ExampleData() {
   for (const auto& [Field, Value] : Example) *Field = Value;
   m.aCAJ = -m.aCAE;
   gearcommon::SetValveAndPressures(c, gearcommon::kInsideAdmissionExampleValve);
-  c.SavedGraphRange = {.GraphXMin = -8.0, .GraphXMax = 2.0, .GraphYMin = -2.0,
-                       .GraphYMax = 2.0, .GraphXValve = 2.0};
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetExampleRange(c, {.GraphXMin = -8.0, .GraphXMax = 2.0, .GraphYMin = -2.0,
+                                  .GraphYMax = 2.0, .GraphXValve = 2.0});
 }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.

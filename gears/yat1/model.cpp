@@ -2,6 +2,7 @@
 #include <numbers>
 #include <utility>
 
+#include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
@@ -23,16 +24,15 @@ void ExampleData() {
       {&m.ADy, -20.0},         {&m.TV, 125.0},          {&m.TU, 40.5},
       {&m.EF, 20.0},           {&m.EU, 14.0},           {&m.RevSlideLength, 30.0},
       {&m.FullRevSlideAng, kPi / 4},                    {&m.MidRevSlideAngle, kPi},
-      {&c.BobbinSpacing, 30.0}, {&c.BobbinWidth, 9.8},  {&c.PortSpacing, 30.0},
-      {&c.PortWidth, 8.0},     {&c.SteamChestPressure, 600.0},
-      {&c.ExhaustPressure, 200.0},                      {&c.Clearance, 10.0},
-      {&c.Gamma, 1.41},        {&c.InsideAdm, -1.0},    {&c.MaxPlotPressure, 800.0},
       {&c.Forward, 1.0},       {&m.AdjustValvePosition, 9.9},
   };
   for (const auto& [Field, Value] : Example) *Field = Value;
-  c.SavedGraphRange = {.GraphXMin = -50.0, .GraphXMax = 350.0, .GraphYMin = -100.0,
-                       .GraphYMax = 200.0, .GraphXValve = 50.0};
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetValveAndPressures(
+      c, {.BobbinSpacing = 30.0, .BobbinWidth = 9.8, .PortSpacing = 30.0, .PortWidth = 8.0,
+          .SteamChestPressure = 600.0, .ExhaustPressure = 200.0, .Clearance = 10.0,
+          .Gamma = 1.41, .MaxPlotPressure = 800.0, .InsideAdm = -1.0});
+  gearcommon::SetExampleRange(c, {.GraphXMin = -50.0, .GraphXMax = 350.0, .GraphYMin = -100.0,
+                                  .GraphYMax = 200.0, .GraphXValve = 50.0});
 }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.

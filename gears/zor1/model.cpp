@@ -2,6 +2,7 @@
 #include <numbers>
 #include <utility>
 
+#include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
 #include "gears/common/model_definition.h"
 #include "gears/common/working_range.h"
@@ -23,16 +24,16 @@ void ExampleData() {
            {&m.KL, 40.0}, {&m.KR, 20.0}, {&m.ExpLinkLength, 50.0},
            {&m.FullLiftArmAngle, -kPi / 6}, {&m.MidLiftArmAngle, kPi},
            {&m.AdjustValvePosition, -32.0},
-           // The valve, ports, pressures and direction.
-           {&c.BobbinSpacing, 20.0}, {&c.BobbinWidth, 5.5}, {&c.PortSpacing, 20.0},
-           {&c.PortWidth, 4.0}, {&c.SteamChestPressure, 600.0}, {&c.ExhaustPressure, 200.0},
-           {&c.Clearance, 10.0}, {&c.Gamma, 1.41}, {&c.InsideAdm, -1.0},
-           {&c.MaxPlotPressure, 800.0}, {&c.Forward, 1.0}})
+           // The direction.
+           {&c.Forward, 1.0}})
     *Field = Value;
+  gearcommon::SetValveAndPressures(
+      c, {.BobbinSpacing = 20.0, .BobbinWidth = 5.5, .PortSpacing = 20.0, .PortWidth = 4.0,
+          .SteamChestPressure = 600.0, .ExhaustPressure = 200.0, .Clearance = 10.0,
+          .Gamma = 1.41, .MaxPlotPressure = 800.0, .InsideAdm = -1.0});
   c.Description = "Program Example";
-  c.SavedGraphRange = {.GraphXMin = 0.0, .GraphXMax = 180.0, .GraphYMin = -40.0,
-                       .GraphYMax = 110.0, .GraphXValve = 25.0};
-  gearcommon::SetWorkingRange(c.SavedGraphRange);
+  gearcommon::SetExampleRange(c, {.GraphXMin = 0.0, .GraphXMax = 180.0, .GraphYMin = -40.0,
+                                  .GraphYMax = 110.0, .GraphXValve = 25.0});
 }
 
 // The sweep's piston position: the gudgeon from O, in per cent of the stroke.

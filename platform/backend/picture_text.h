@@ -51,26 +51,25 @@ inline int CellOf(int64_t pixel, int cells, int extent) {
   return int(p >= 0 ? p / extent : -((-p + extent - 1) / extent));
 }
 
-inline Placed Across(int row, int start, std::size_t n, int cols, int rows) {
+// n letters from (row, col), each the next cell right (dcol 1) or down (drow 1); letters off
+// the grid are clipped.
+inline Placed Line(int row, int col, int drow, int dcol, std::size_t n, int cols, int rows) {
   Placed p;
   for (std::size_t k = 0; k < n; ++k) {
-    const int c = start + int(k);
-    const bool in = row >= 0 && row < rows && c >= 0 && c < cols;
-    p.row.push_back(in ? row : -1);
+    const int r = row + drow * int(k), c = col + dcol * int(k);
+    const bool in = r >= 0 && r < rows && c >= 0 && c < cols;
+    p.row.push_back(in ? r : -1);
     p.col.push_back(in ? c : -1);
   }
   return p;
 }
 
+inline Placed Across(int row, int start, std::size_t n, int cols, int rows) {
+  return Line(row, start, 0, 1, n, cols, rows);
+}
+
 inline Placed Down(int col, int start, std::size_t n, int cols, int rows) {
-  Placed p;
-  for (std::size_t k = 0; k < n; ++k) {
-    const int r = start + int(k);
-    const bool in = col >= 0 && col < cols && r >= 0 && r < rows;
-    p.row.push_back(in ? r : -1);
-    p.col.push_back(in ? col : -1);
-  }
-  return p;
+  return Line(start, col, 1, 0, n, cols, rows);
 }
 
 // Whether horizontal text b goes on where a ends, as text written piece by piece at the
