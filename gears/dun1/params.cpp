@@ -7,10 +7,8 @@ namespace dun1 {
 
 namespace {
 
-using gearcommon::Param;
-
 // Slots 18 to 32 hold the link.
-const std::vector<Param> kParams = gearcommon::StephensonParams(S.Mdl.Common, S.Mdl.Dims, 18, {
+const std::vector<gearcommon::Param> kParams = gearcommon::StephensonParams(S.Mdl.Common, S.Mdl.Dims, 18, {
     {.Field = &S.Mdl.ValveEye2Hang, .Slot = 33, .Sheet = 'G', .Caption = "ValveEye2Hang      ", .Dec = 3, .Col = 1, .Row = 15},
     {.Field = &S.Mdl.ValveHang2Die, .Slot = 34, .Sheet = 'G', .Caption = "ValveHang2Die      ", .Dec = 3, .Col = 40, .Row = 15},
     // Stored, edited on the Edit Current Variables sheet.
@@ -27,7 +25,7 @@ const gearcommon::RecordLayout kLayout{.ModelNumber = kModelNumber,
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
+std::span<const gearcommon::Param> Params() { return kParams; }
 const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace dun1

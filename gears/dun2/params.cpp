@@ -8,9 +8,7 @@ namespace dun2 {
 
 namespace {
 
-using gearcommon::Param;
-
-const std::vector<Param> kParams = gearcommon::StephensonParams(S.Mdl.Common, S.Mdl.Dims, 22, {
+const std::vector<gearcommon::Param> kParams = gearcommon::StephensonParams(S.Mdl.Common, S.Mdl.Dims, 22, {
     {.Field = &S.Mdl.ValveRodHangTop, .Slot = 18, .Sheet = 'G', .Caption = "ValveRodHangTop    ", .Dec = 3, .Col = 1, .Row = 15},
     {.Field = &S.Mdl.ValveRodLength, .Slot = 19, .Sheet = 'G', .Caption = "ValveRodLength     ", .Dec = 3, .Col = 40, .Row = 15},
     {.Field = &S.Mdl.PistRod2ValveRod, .Slot = 20, .Sheet = 'G', .Caption = "PistRod2ValveRod   ", .Dec = 3, .Col = 40, .Row = 11},
@@ -28,7 +26,7 @@ const gearcommon::RecordLayout kLayout{.ModelNumber = kModelNumber,
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
+std::span<const gearcommon::Param> Params() { return kParams; }
 const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace dun2

@@ -8,9 +8,7 @@ namespace fom1 {
 
 namespace {
 
-using gearcommon::Param;
-
-const std::vector<Param> kParams = gearcommon::WithValveGeometry(
+const std::vector<gearcommon::Param> kParams = gearcommon::WithValveGeometry(
     S.Mdl.Common, {.Row = 3, .PortWidth = 9, .BobbinWidth = 7, .PortSpacing = 8, .BobbinSpacing = 6, .InsideAdm = 16}, {
     {.Field = &S.Mdl.Common.Clearance, .Slot = 12, .Sheet = 'G', .Caption = "Clearance %        ", .Dec = 1, .Col = 1, .Row = 7},
     {.Field = &S.Mdl.PistStroke, .Slot = 1, .Sheet = 'G', .Caption = "PistStroke         ", .Dec = 3, .Col = 1, .Row = 8},
@@ -40,7 +38,7 @@ const gearcommon::RecordLayout kLayout{.ModelNumber = kModelNumber,
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
+std::span<const gearcommon::Param> Params() { return kParams; }
 const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace fom1

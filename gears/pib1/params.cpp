@@ -8,9 +8,7 @@ namespace pib1 {
 
 namespace {
 
-using gearcommon::Param;
-
-const std::vector<Param> kParams = gearcommon::WithValveGeometry(
+const std::vector<gearcommon::Param> kParams = gearcommon::WithValveGeometry(
     S.Mdl.Common, {.Row = 2, .PortWidth = 31, .BobbinWidth = 29, .PortSpacing = 30, .BobbinSpacing = 28, .InsideAdm = 38}, {
     {.Field = &S.Mdl.AdjustValvePosition, .Slot = 25, .Sheet = 'G', .Caption = "Adjust Valve Posn  ", .Dec = 3, .Col = 1, .Row = 6},
     {.Field = &S.Mdl.EX, .Slot = 18, .Sheet = 'G', .Caption = "EX Ecc Rod         ", .Dec = 3, .Col = 40, .Row = 6},
@@ -62,7 +60,7 @@ const gearcommon::RecordLayout kLayout{.ModelNumber = kModelNumber,
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
+std::span<const gearcommon::Param> Params() { return kParams; }
 const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace pib1

@@ -8,9 +8,7 @@ namespace tuv1 {
 
 namespace {
 
-using gearcommon::Param;
-
-const std::vector<Param> kParams = gearcommon::WithValveGeometry(
+const std::vector<gearcommon::Param> kParams = gearcommon::WithValveGeometry(
     S.Mdl.Common, {.Row = 2, .PortWidth = 31, .BobbinWidth = 29, .PortSpacing = 30, .BobbinSpacing = 28, .InsideAdm = 38}, {
     {.Field = &S.Mdl.AdjustValvePosition, .Slot = 23, .Sheet = 'G', .Caption = "Adjust Valve Posn  ", .Dec = 3, .Col = 1, .Row = 6},
     {.Field = &S.Mdl.EF, .Slot = 9, .Sheet = 'G', .Caption = "EF Ecc Rod         ", .Dec = 3, .Col = 40, .Row = 6},
@@ -63,7 +61,7 @@ const gearcommon::RecordLayout kLayout{.ModelNumber = kModelNumber,
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
+std::span<const gearcommon::Param> Params() { return kParams; }
 const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace tuv1

@@ -8,9 +8,7 @@ namespace zor1 {
 
 namespace {
 
-using gearcommon::Param;
-
-const std::vector<Param> kParams = gearcommon::WithValveGeometry(
+const std::vector<gearcommon::Param> kParams = gearcommon::WithValveGeometry(
     S.Mdl.Common, {.Row = 2, .PortWidth = 20, .BobbinWidth = 18, .PortSpacing = 19, .BobbinSpacing = 17, .InsideAdm = 25}, {
     {.Field = &S.Mdl.Common.Clearance, .Slot = 23, .Sheet = 'G', .Caption = "Clearance %          ", .Dec = 1, .Col = 1, .Row = 6},
     {.Field = &S.Mdl.PistStroke, .Slot = 1, .Sheet = 'G', .Caption = "PistStroke           ", .Dec = 3, .Col = 1, .Row = 7},
@@ -55,7 +53,7 @@ const gearcommon::RecordLayout kLayout{
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
+std::span<const gearcommon::Param> Params() { return kParams; }
 const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace zor1
