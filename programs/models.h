@@ -1,22 +1,14 @@
 // Every gear model of the suite that is built, as one table: generated from the suite's list
-// of programs (programs/list.txt, through the build's gears/models.inc). The conformance suite
-// and the gear benchmarks run over it.
+// of programs (programs/list.txt, through the build's gears/models.inc and the models' headers
+// in gears/model_headers.inc). The conformance suite and the gear benchmarks run over it.
 #pragma once
 
 #include <span>
 
 #include "gears/common/model_definition.h"
 #include "gears/common/params.h"
+#include "gears/model_headers.inc"
 #include "shell/gearmodel.h"
-
-#define VALVEGEAR_GEAR(n)                          \
-  namespace n {                                    \
-  const gearcommon::ModelDefinition& Definition(); \
-  const shell::GearModel& Model();                 \
-  std::span<const gearcommon::Param> Params();     \
-  }
-#include "gears/models.inc"
-#undef VALVEGEAR_GEAR
 
 namespace suite {
 

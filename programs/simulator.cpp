@@ -1,13 +1,11 @@
 // The main of every simulator, built once per gear model: VALVEGEAR_MODEL names the model's
-// namespace. The program gives the shell the operations table the common core builds from
-// the model's definition; the table carries the program's facts.
+// namespace and VALVEGEAR_MODEL_HEADER its header. The program gives the shell the operations
+// table the common core builds from the model's definition; the table carries the program's
+// facts.
 #include "gears/common/gear_model.h"
 #include "platform/backend/select.h"
 #include "shell/main_body.h"
-
-namespace VALVEGEAR_MODEL {
-const gearcommon::ModelDefinition& Definition();
-}  // namespace VALVEGEAR_MODEL
+#include VALVEGEAR_MODEL_HEADER
 
 int main() {
   backend::StartFromEnvironment(VALVEGEAR_MODEL::Definition().Facts.Title);

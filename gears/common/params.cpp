@@ -17,14 +17,15 @@ double* GraphField(GraphRange& G, int i) {
 
 }  // namespace
 
-std::vector<Param> WithValveGeometry(CommonModel& C, const ValveSlots& Slots, int Row,
+std::vector<Param> WithValveGeometry(CommonModel& C, const ValveBlock& Valve,
                                      std::initializer_list<Param> Own) {
+  const int Row = Valve.Row;
   std::vector<Param> All = {
-      {&C.PortWidth, Slots.PortWidth, 'G', "PortWidth          ", 3, 1, Row},
-      {&C.BobbinWidth, Slots.BobbinWidth, 'G', "BobbinWidth        ", 3, 40, Row},
-      {&C.PortSpacing, Slots.PortSpacing, 'G', "PortSpacing        ", 3, 1, Row + 1},
-      {&C.BobbinSpacing, Slots.BobbinSpacing, 'G', "BobbinSpacing      ", 3, 40, Row + 1},
-      {&C.InsideAdm, Slots.InsideAdm, 'G', "Inside Adm? +/-=Y/N", 1, 1, Row + 2},
+      {.Field = &C.PortWidth, .Slot = Valve.PortWidth, .Sheet = 'G', .Caption = "PortWidth          ", .Dec = 3, .Col = 1, .Row = Row},
+      {.Field = &C.BobbinWidth, .Slot = Valve.BobbinWidth, .Sheet = 'G', .Caption = "BobbinWidth        ", .Dec = 3, .Col = 40, .Row = Row},
+      {.Field = &C.PortSpacing, .Slot = Valve.PortSpacing, .Sheet = 'G', .Caption = "PortSpacing        ", .Dec = 3, .Col = 1, .Row = Row + 1},
+      {.Field = &C.BobbinSpacing, .Slot = Valve.BobbinSpacing, .Sheet = 'G', .Caption = "BobbinSpacing      ", .Dec = 3, .Col = 40, .Row = Row + 1},
+      {.Field = &C.InsideAdm, .Slot = Valve.InsideAdm, .Sheet = 'G', .Caption = "Inside Adm? +/-=Y/N", .Dec = 1, .Col = 1, .Row = Row + 2},
   };
   All.insert(All.end(), Own.begin(), Own.end());
   return All;

@@ -26,15 +26,17 @@ struct Param {
   bool Marked = false;            // read only from files that carry the format mark
 };
 
-// The record slots of the valve geometry block that every "Edit Geometry" sheet opens with.
-struct ValveSlots {
+// Where a table places the valve geometry block that every "Edit Geometry" sheet opens with:
+// the row of its first line and the record slot of each of its five parameters.
+struct ValveBlock {
+  int Row = 0;  // PortWidth | BobbinWidth on this row, PortSpacing | BobbinSpacing on the next
   int PortWidth = 0, BobbinWidth = 0, PortSpacing = 0, BobbinSpacing = 0, InsideAdm = 0;
 };
 
-// A model's table: the valve geometry block (PortWidth | BobbinWidth on row Row,
+// A model's table: the valve geometry block (PortWidth | BobbinWidth on Valve.Row,
 // PortSpacing | BobbinSpacing on the next, Inside Adm below them; columns 1 and 40; three
 // decimals, Inside Adm one) followed by the model's own parameters.
-std::vector<Param> WithValveGeometry(CommonModel& C, const ValveSlots& Slots, int Row,
+std::vector<Param> WithValveGeometry(CommonModel& C, const ValveBlock& Valve,
                                      std::initializer_list<Param> Own);
 
 // A constant a record holds in a slot of its own (a format mark, a filler), written only.

@@ -4,6 +4,7 @@
 // no state.
 #pragma once
 
+#include "gears/common/operations.h"
 #include "gears/common/solution.h"
 #include "graphics/geometry.h"
 
@@ -81,6 +82,11 @@ bool SettleStephensonLink(const StephensonDims& D, double a, double g, Attempt<R
 // the side of the gear that the admission gives (outside admission: gear 0 or more).
 inline bool StephensonRunsForward(double Gear, double InsideAdm) {
   return (InsideAdm >= 0 && Gear <= 0) || (InsideAdm < 0 && Gear >= 0);
+}
+
+// The sweep's piston position of the link motion's last solution (O form).
+inline double StephensonPistonPercent(const StephensonLink& W, const StephensonDims& D) {
+  return PistonPercentOForm(W.G.X, W.O.X, D.PistStroke);
 }
 
 }  // namespace gearcommon

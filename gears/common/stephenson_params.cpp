@@ -12,8 +12,6 @@ namespace {
 
 int CursorOrder(const Param& P) { return P.Sheet == 'G' ? P.Row * 100 + P.Col : 1 << 20; }
 
-const FixedSlot kStephensonFixed[] = {{14, 0.0}, {17, 0.0}};
-
 const CurrentRow kWithDirection[] = {
     {"Set the expansion gear:", "Gear               ", CurrentVar::Gear, 1},
     {"Set direction of rotation:", "Fwd/Rev (=+/-)     ", CurrentVar::Forward, 1},
@@ -27,11 +25,11 @@ const CurrentRow kWithDirection[] = {
 }  // namespace
 
 std::vector<Param> StephensonParams(CommonModel& C, StephensonDims& D, int LinkSlot,
-                                    std::span<const Param> Own) {
+                                    std::initializer_list<Param> Own) {
   const int k = LinkSlot;
   std::vector<Param> T = WithValveGeometry(
-      C, {.PortWidth = 9, .BobbinWidth = 7, .PortSpacing = 8, .BobbinSpacing = 6, .InsideAdm = 16},
-      2, {});
+      C, {.Row = 2, .PortWidth = 9, .BobbinWidth = 7, .PortSpacing = 8, .BobbinSpacing = 6, .InsideAdm = 16},
+      {});
   const Param Link[] = {
       {.Field = &D.PistStroke, .Slot = 1, .Sheet = 'G', .Caption = "PistStroke         ", .Dec = 3, .Col = 40, .Row = 6},
       {.Field = &D.EccentricThrow, .Slot = 2, .Sheet = 'G', .Caption = "Eccentric throw    ", .Dec = 3, .Col = 40, .Row = 16},
@@ -67,30 +65,6 @@ std::vector<Param> StephensonParams(CommonModel& C, StephensonDims& D, int LinkS
   return T;
 }
 
-RecordLayout StephensonLayout(double ModelNumber, std::span<const Param> Params, int GraphSlot) {
-  return {.ModelNumber = ModelNumber,
-          .Params = Params,
-          .Fixed = kStephensonFixed,
-          .GraphSlot = GraphSlot,
-          .MarkSlot = 14,
-          .MarkLimit = 0.001};
-}
-
-StephensonRecord::StephensonRecord(CommonModel& C, StephensonDims& D,
-                                   std::span<const Param> Own, double ModelNumber,
-                                   int LinkSlot, int GraphSlot)
-    : Common(C), Table(StephensonParams(C, D, LinkSlot, Own)) {
-  Lay = StephensonLayout(ModelNumber, Table, GraphSlot);
-}
-
-void StephensonRecord::Pack(ModelFileRecord& Rec, PackStatus& Status) const {
-  PackLayout(Lay, Common.Description, Rec, Status);
-}
-
-UnpackOutcome StephensonRecord::Unpack(const ModelFileRecord& Rec) const {
-  return UnpackLayout(Lay, Rec, Common);
-}
-
 void EditStephensonGeometry(std::span<const Param> Params) {
   EditParams({.X = 3, .Y = 0, .Width = 75, .Height = 18, .Title = "Edit Geometry",
               .Texts = kGeometryHeadingsFromRow1},
@@ -105,9 +79,5 @@ void EditStephensonCurrentVariables(CommonModel& C, bool WithDirection) {
 
 // Opened and closed at once: nothing is written and no key awaited.
 void ShowStephensonSetup(const SetupReport&) { InitialisationWindow W; }
-
-double StephensonPistonPercent(const StephensonLink& W, const StephensonDims& D) {
-  return PistonPercentOForm(W.G.X, W.O.X, D.PistStroke);
-}
 
 }  // namespace gearcommon

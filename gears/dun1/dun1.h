@@ -6,9 +6,10 @@
 // R-L, the die block B on the slot arc, the valve rod B-U-V carried at U by the swing link
 // T-U, the valve spindle eye V on the piston line's height and the valve reference Vref.
 //
-// Files: state.cpp (the module state), model.cpp (example data, the model's definition), record.cpp
-// (the parameter table, the data file slots and the sheets: EditMain, EditGeometry, PackRecord,
-// UnpackRecord), solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition),
+// params.cpp (the parameter table: record slots and the geometry sheet; the record is the
+// layout alone), solver.cpp (SetupGear, CalcGear, PistonPercent; pure), draw.cpp (DrawGear,
+// AnnotateGear), sheets.cpp (EditMain, EditGeometry).
 // The link motion itself is gears/common/stephenson.h.
 #pragma once
 
@@ -69,19 +70,16 @@ extern State S;
 void ExampleData();                             // model.cpp
 gearcommon::SetupReport SetupGear();            // solver.cpp
 void CalcGear(double CrankAngle, double Gear);  // solver.cpp
-double PistonPercent();                         // model.cpp
+double PistonPercent();                         // solver.cpp
 void DrawGear();                                // draw.cpp
 void AnnotateGear();                            // draw.cpp
-void EditMain();                                // record.cpp
-void EditGeometry();                            // record.cpp
-// record.cpp: the record and its reading.
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+void EditMain();                                // sheets.cpp
+void EditGeometry();                            // sheets.cpp
 // model.cpp: the definition, and the operations table the common core builds from it.
 const gearcommon::ModelDefinition& Definition();
 const shell::GearModel& Model();
 
-// The stored parameters and where the record and the geometry sheet hold them.
+// params.cpp: the stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
 

@@ -12,43 +12,39 @@ namespace dun1 {
 
 void ExampleData() {
   ModelBlock& m = S.Mdl;
-  m.Dims = {.PistStroke = 1.5,
-            .ConRod = 6.125,
-            .EccentricThrow = 0.1875,
-            .EccentricRodLength = 2.96875,
-            .EccentricAngle = 120.0,  // degrees
-            .elEccRodX = -3.09375,
-            .elEccRodY = -0.40625,
-            .elHangX = 0,  // set below
-            .elHangY = 0,
-            .RevShX = 5.0,
-            .RevShY = 1.34,
-            .MaxelLiftArmAng = 0.3490658503988659,  // 20 degrees per unit of gear
-            .MidelLiftArmAng = std::numbers::pi,
-            .elLiftArm = 1.125,
-            .elHanger = 1.75,
-            .elRadius = 3.375,
-            .elChord = 1.375,
-            .ValveRodHangX = 3.8,  // the swing link's pivot and length
-            .ValveRodHangY = 1.1,
-            .ValveRodHang = 1.125};
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Juliet 3.5\"gauge";
+  m.Dims.PistStroke = 1.5;
+  m.Dims.ConRod = 6.125;
+  m.Dims.EccentricThrow = 0.1875;
+  m.Dims.EccentricRodLength = 2.96875;
+  m.Dims.EccentricAngle = 120.0;  // degrees
+  m.Dims.elEccRodX = -3.09375;
+  m.Dims.elEccRodY = -0.40625;
   m.Dims.elHangX = m.Dims.elEccRodX;  // the lifting link hangs the link at the pin F
   m.Dims.elHangY = m.Dims.elEccRodY;
+  m.Dims.RevShX = 5.0;
+  m.Dims.RevShY = 1.34;
+  m.Dims.MaxelLiftArmAng = 0.3490658503988659;  // 20 degrees per unit of gear
+  m.Dims.MidelLiftArmAng = std::numbers::pi;
+  m.Dims.elLiftArm = 1.125;
+  m.Dims.elHanger = 1.75;
+  m.Dims.elRadius = 3.375;
+  m.Dims.elChord = 1.375;
+  m.Dims.ValveRodHangX = 3.8;  // the swing link's pivot and length
+  m.Dims.ValveRodHangY = 1.1;
+  m.Dims.ValveRodHang = 1.125;
+  m.ValveEye2Hang = 3.375;
+  m.ValveHang2Die = 0.0;  // the die block at the swing-link pin
+  c.Forward = 1.0;
   // The bobbins span 0.9375 from outer edge to outer edge.
   gearcommon::SetValveAndPressures(
       c, {.BobbinSpacing = 0.515625, .BobbinWidth = (0.9375 - 0.515625) / 2, .PortSpacing = 0.5,
           .PortWidth = 0.125, .SteamChestPressure = 600.0, .ExhaustPressure = 120.0,
           .Clearance = 10.0, .Gamma = 1.3, .MaxPlotPressure = 700.0, .InsideAdm = -1.0});
-  c.Forward = 1.0;
   gearcommon::SetExampleRange(c, {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
                                   .GraphYMax = 7.0, .GraphXValve = 2.0});
-  m.ValveEye2Hang = 3.375;
-  m.ValveHang2Die = 0.0;  // the die block at the swing-link pin
 }
-
-double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
@@ -69,9 +65,7 @@ const gearcommon::ModelDefinition& Definition() {
       .AnnotateGear = AnnotateGear,
       .EditMain = EditMain,
       .EditGeometry = EditGeometry,
-      .Layout = Layout,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
+      .Layout = Layout,  // the record is the layout alone
       .Startup = gearcommon::kPlainStartup,
       .OtherFooter = gearcommon::EditOtherFooter::Esc,
       .ShowSetup = gearcommon::ShowStephensonSetup};

@@ -73,4 +73,6 @@ void CalcGear(double CrankAngle, double Gear) {
   });
 }
 
+double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
+
 }  // namespace dun1

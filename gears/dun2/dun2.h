@@ -7,10 +7,10 @@
 // pivot T, and the valve rod U-V drives the valve spindle eye V along the valve line at the
 // height PistRod2ValveRod; Vref is the valve reference.
 //
-// Files: state.cpp (the module state), model.cpp (example data, SetupGear, the model's definition),
-// record.cpp (the parameter table, the data file slots and the sheets: EditMain, EditGeometry,
-// PackRecord, UnpackRecord), solver.cpp (the set-up for a gear and CalcGear; pure), draw.cpp
-// (DrawGear, AnnotateGear).
+// Files: state.cpp (the module state), model.cpp (example data, the model's definition),
+// params.cpp (the parameter table: record slots and the geometry sheet; the record is the
+// layout alone), solver.cpp (SetupGear, CalcGear, PistonPercent; pure), draw.cpp (DrawGear,
+// AnnotateGear), sheets.cpp (EditMain, EditGeometry).
 // The link motion itself is gears/common/stephenson.h.
 #pragma once
 
@@ -64,24 +64,20 @@ extern State S;
 
 // The model's own operations, which its definition (model.cpp) names.
 void ExampleData();                             // model.cpp
-gearcommon::SetupReport SetupGear();            // model.cpp
+// The set-up for the gear the program is at: the fixed points, the constants and the
+// direction of running (the definition passes the gear).
+gearcommon::SetupReport SetupGear(double Gear); // solver.cpp
 void CalcGear(double CrankAngle, double Gear);  // solver.cpp
-double PistonPercent();                         // model.cpp
+double PistonPercent();                         // solver.cpp
 void DrawGear();                                // draw.cpp
 void AnnotateGear();                            // draw.cpp
-void EditMain();                                // record.cpp
-void EditGeometry();                            // record.cpp
-// record.cpp: the record and its reading.
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
+void EditMain();                                // sheets.cpp
+void EditGeometry();                            // sheets.cpp
 // model.cpp: the definition, and the operations table the common core builds from it.
 const gearcommon::ModelDefinition& Definition();
 const shell::GearModel& Model();
 
-// The set-up for a gear: the fixed points, the constants and the direction of running.
-void SetupFor(double Gear);
-
-// The stored parameters and where the record and the geometry sheet hold them.
+// params.cpp: the stored parameters and where the record and the geometry sheet hold them.
 std::span<const gearcommon::Param> Params();
 const gearcommon::RecordLayout& Layout();
 

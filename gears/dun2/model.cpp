@@ -13,44 +13,39 @@ namespace dun2 {
 
 void ExampleData() {
   ModelBlock& m = S.Mdl;
-  m.Dims = {.PistStroke = 2.0,
-            .ConRod = 7.75,
-            .EccentricThrow = 0.3125,
-            .EccentricRodLength = 4.3125,
-            .EccentricAngle = 60.0,  // degrees
-            .elEccRodX = -4.4375,
-            .elEccRodY = 0.625,
-            .elHangX = -4.875,
-            .elHangY = 0.0,
-            .RevShX = 5.335,
-            .RevShY = 1.931,
-            .MaxelLiftArmAng = 0.4,  // radians per unit of gear
-            .MidelLiftArmAng = std::numbers::pi,
-            .elLiftArm = 1.5625,
-            .elHanger = 2.0,
-            .elRadius = 4.9375,
-            .elChord = 2.0,
-            .ValveRodHangX = 3.794,  // the lever's pivot and lower arm
-            .ValveRodHangY = 0.837,
-            .ValveRodHang = 0.9375};
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Polly 5\" gauge";
+  m.Dims.PistStroke = 2.0;
+  m.Dims.ConRod = 7.75;
+  m.Dims.EccentricThrow = 0.3125;
+  m.Dims.EccentricRodLength = 4.3125;
+  m.Dims.EccentricAngle = 60.0;  // degrees
+  m.Dims.elEccRodX = -4.4375;
+  m.Dims.elEccRodY = 0.625;
+  m.Dims.elHangX = -4.875;
+  m.Dims.elHangY = 0.0;
+  m.Dims.RevShX = 5.335;
+  m.Dims.RevShY = 1.931;
+  m.Dims.MaxelLiftArmAng = 0.4;  // radians per unit of gear
+  m.Dims.MidelLiftArmAng = std::numbers::pi;
+  m.Dims.elLiftArm = 1.5625;
+  m.Dims.elHanger = 2.0;
+  m.Dims.elRadius = 4.9375;
+  m.Dims.elChord = 2.0;
+  m.Dims.ValveRodHangX = 3.794;  // the lever's pivot and lower arm
+  m.Dims.ValveRodHangY = 0.837;
+  m.Dims.ValveRodHang = 0.9375;
+  m.ValveRodHangTop = 0.9375;  // a lever of equal arms
+  m.ValveRodLength = 3.75;
+  m.PistRod2ValveRod = 1.625;
+  m.ModValveRodX = -0.175;
   // The bobbins span 1.3125 from outer edge to outer edge.
   gearcommon::SetValveAndPressures(
       c, {.BobbinSpacing = 0.6875, .BobbinWidth = (1.3125 - 0.6875) / 2, .PortSpacing = 0.6875,
           .PortWidth = 0.15625, .SteamChestPressure = 600.0, .ExhaustPressure = 120.0,
           .Clearance = 5.0, .Gamma = 1.4, .MaxPlotPressure = 700.0, .InsideAdm = -1.0});
-  m.ValveRodHangTop = 0.9375;  // a lever of equal arms
-  m.ValveRodLength = 3.75;
-  m.PistRod2ValveRod = 1.625;
-  m.ModValveRodX = -0.175;
   gearcommon::SetExampleRange(c, {.GraphXMin = -2.0, .GraphXMax = 11.0, .GraphYMin = -2.0,
                                   .GraphYMax = 7.0, .GraphXValve = 2.0});
-}
-
-gearcommon::SetupReport SetupGear() {
-  SetupFor(state::Global.Gear);
-  return {};
 }
 
 namespace {
@@ -62,8 +57,6 @@ bool RunsForward() {
 }
 
 }  // namespace
-
-double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
@@ -77,16 +70,15 @@ const gearcommon::ModelDefinition& Definition() {
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,
-      .SetupGear = SetupGear,
+      // The set-up works out the direction from the gear the program is at.
+      .SetupGear = [] { return SetupGear(state::Global.Gear); },
       .CalcGear = CalcGear,
       .PistonPercent = PistonPercent,
       .DrawGear = DrawGear,
       .AnnotateGear = AnnotateGear,
       .EditMain = EditMain,
       .EditGeometry = EditGeometry,
-      .Layout = Layout,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
+      .Layout = Layout,  // the record is the layout alone
       .Startup = gearcommon::kPlainStartup,
       .OtherFooter = gearcommon::EditOtherFooter::Esc,
       .ShowSetup = gearcommon::ShowStephensonSetup,

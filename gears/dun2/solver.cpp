@@ -33,12 +33,13 @@ bool SolveValveDrive(const ModelBlock& m, RunTime& w) {
 
 }  // namespace
 
-void SetupFor(double Gear) {
+gearcommon::SetupReport SetupGear(double Gear) {
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;
   gearcommon::SetupStephensonLink(m.Dims, c.WheelLift, c.WheelDisplacement, S.Rt.Link);
   S.Rt.Vref = Pt(m.ModValveRodX, m.PistRod2ValveRod);
   c.Forward = gearcommon::StephensonRunsForward(Gear, c.InsideAdm) ? 1.0 : -1.0;
+  return {};
 }
 
 // A failure after the crank keeps the crank, the gudgeon, the eccentrics and the lifting arm;
@@ -55,5 +56,7 @@ void CalcGear(double CrankAngle, double Gear) {
     return std::isfinite(Raw) ? SolveOutcome::Close(Raw) : SolveOutcome::Fail();
   });
 }
+
+double PistonPercent() { return gearcommon::StephensonPistonPercent(S.Rt.Link, S.Mdl.Dims); }
 
 }  // namespace dun2

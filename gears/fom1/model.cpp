@@ -1,5 +1,4 @@
 // The example model, and what the model states about itself.
-#include <utility>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
@@ -9,21 +8,15 @@
 
 namespace fom1 {
 
-namespace {
-
-// The example's values, field by field.
-const std::pair<double*, double> kExample[] = {
-    {&S.Mdl.PistStroke, 2.125},           {&S.Mdl.ConRod, 7.25},
-    {&S.Mdl.EccentricThrow, 0.3},         {&S.Mdl.EccentricRodLength, 5.0},
-    {&S.Mdl.EccentricAngle, 120.0},
-};
-
-}  // namespace
-
 void ExampleData() {
-  gearcommon::CommonModel& c = S.Mdl.Common;
+  ModelBlock& m = S.Mdl;
+  gearcommon::CommonModel& c = m.Common;
   c.Description = "Example - Slide Valve";
-  for (const auto& [Field, Value] : kExample) *Field = Value;
+  m.PistStroke = 2.125;
+  m.ConRod = 7.25;
+  m.EccentricThrow = 0.3;
+  m.EccentricRodLength = 5.0;
+  m.EccentricAngle = 120.0;
   gearcommon::SetValveAndPressures(
       c, {.BobbinSpacing = 1.25, .BobbinWidth = 0.344, .PortSpacing = 1.25, .PortWidth = 0.188,
           .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,

@@ -1,6 +1,5 @@
 // The example model, and what the model states about itself.
 #include <numbers>
-#include <utility>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
@@ -14,23 +13,20 @@ void ExampleData() {
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Heidi II";
-  const std::pair<double*, double> Example[] = {
-      {&m.PistStroke, 76.0},
-      {&m.GVy, 63.0},
-      {&m.GC, 312.0},
-      {&m.CE, 58.0},
-      {&m.BE, 120.0},
-      {&m.ARx, 0.0},
-      {&m.ARy, 120.0},
-      {&m.BL, 35.0},
-      {&m.LV, 368.3},
-      {&m.SliderLength, 75.0},
-      {&m.FullSliderAng, 0.6},
-      {&m.MidSliderAng, std::numbers::pi / 2},
-      {&c.Forward, 1.0},
-      {&m.AdjustValvePosition, 17.681},
-  };
-  for (const auto& [Field, Value] : Example) *Field = Value;
+  m.PistStroke = 76.0;
+  m.GVy = 63.0;
+  m.GC = 312.0;
+  m.CE = 58.0;
+  m.BE = 120.0;
+  m.ARx = 0.0;
+  m.ARy = 120.0;
+  m.BL = 35.0;
+  m.LV = 368.3;
+  m.SliderLength = 75.0;
+  m.FullSliderAng = 0.6;
+  m.MidSliderAng = std::numbers::pi / 2;
+  c.Forward = 1.0;
+  m.AdjustValvePosition = 17.681;
   gearcommon::SetValveAndPressures(
       c, {.BobbinSpacing = 23.0, .BobbinWidth = 11.5, .PortSpacing = 23.0, .PortWidth = 6.0,
           .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,

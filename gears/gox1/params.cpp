@@ -8,10 +8,8 @@ namespace gox1 {
 
 namespace {
 
-using gearcommon::Param;
-
-const std::vector<Param> kParams = gearcommon::WithValveGeometry(
-    S.Mdl.Common, {20, 18, 19, 17, 29}, 3, {
+const std::vector<gearcommon::Param> kParams = gearcommon::WithValveGeometry(
+    S.Mdl.Common, {.Row = 3, .PortWidth = 20, .BobbinWidth = 18, .PortSpacing = 19, .BobbinSpacing = 17, .InsideAdm = 29}, {
     {.Field = &S.Mdl.Common.Clearance, .Slot = 23, .Sheet = 'G', .Caption = "Clearance %        ", .Dec = 1, .Col = 1, .Row = 7},
     {.Field = &S.Mdl.PistStroke, .Slot = 1, .Sheet = 'G', .Caption = "PistStroke         ", .Dec = 3, .Col = 1, .Row = 8},
     {.Field = &S.Mdl.GVy, .Slot = 2, .Sheet = 'G', .Caption = "GVy PistRod2ValveRod", .Dec = 3, .Col = 40, .Row = 8},
@@ -34,21 +32,19 @@ const std::vector<Param> kParams = gearcommon::WithValveGeometry(
     {.Field = &S.Mdl.Common.Forward, .Slot = 28},
 });
 
-// The unused slots of a written file hold a filler.
-const gearcommon::FixedSlot kFixed[] = {{13, kFiller}, {14, kFiller}, {15, kFiller},
-                                        {16, kFiller}, {25, kFiller}, {27, kFiller},
-                                        {30, kFiller}, {31, kFiller}, {32, kFiller}};
+// The unused slots of a written file hold a filler. No format mark: every slot of the layout,
+// the graph range of slots 33 to 37 included, is read from any file.
+const gearcommon::FixedSlot kFixed[] = {
+    {.Slot = 13, .Value = kFiller}, {.Slot = 14, .Value = kFiller}, {.Slot = 15, .Value = kFiller},
+    {.Slot = 16, .Value = kFiller}, {.Slot = 25, .Value = kFiller}, {.Slot = 27, .Value = kFiller},
+    {.Slot = 30, .Value = kFiller}, {.Slot = 31, .Value = kFiller}, {.Slot = 32, .Value = kFiller}};
+
+const gearcommon::RecordLayout kLayout{
+    .ModelNumber = kModelNumber, .Params = kParams, .Fixed = kFixed, .GraphSlot = 33};
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
-
-// No format mark: every slot of the layout, the graph range of slots 33 to 37 included, is
-// read from any file.
-const gearcommon::RecordLayout& Layout() {
-  static const gearcommon::RecordLayout L{
-      .ModelNumber = kModelNumber, .Params = kParams, .Fixed = kFixed, .GraphSlot = 33};
-  return L;
-}
+std::span<const gearcommon::Param> Params() { return kParams; }
+const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace gox1

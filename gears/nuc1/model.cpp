@@ -1,6 +1,5 @@
 // The example model, and what the model states about itself.
 #include <numbers>
-#include <utility>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
@@ -14,35 +13,27 @@ void ExampleData() {
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;  // its run-time values and ModelId stay
   c.Description = "Program Example";
-  const std::pair<double*, double> Example[] = {
-      {&m.PistStroke, 50.0},
-      {&m.GVy, 30.0},
-      {&m.GC, 100.0},
-      {&m.CE, 20.0},
-      {&m.BE, 20.0},
-      {&m.ARx, 0.0},
-      {&m.ARy, 20.0},
-      {&m.VX, 100.0},
-      {&m.EX, 30.0},
-      {&m.BL, 20.0},
-      {&m.LR, 20.0},
-      {&m.FullRevArmAng, std::numbers::pi / 6},
-      {&m.MidRevArmAng, std::numbers::pi},
-      {&m.AdjustValvePosition, -25.0},
-      {&c.Forward, 1.0},
-  };
-  for (const auto& [Field, Value] : Example) *Field = Value;
+  m.PistStroke = 50.0;
+  m.GVy = 30.0;
+  m.GC = 100.0;
+  m.CE = 20.0;
+  m.BE = 20.0;
+  m.ARx = 0.0;
+  m.ARy = 20.0;
+  m.VX = 100.0;
+  m.EX = 30.0;
+  m.BL = 20.0;
+  m.LR = 20.0;
+  m.FullRevArmAng = std::numbers::pi / 6;
+  m.MidRevArmAng = std::numbers::pi;
+  m.AdjustValvePosition = -25.0;
+  c.Forward = 1.0;
   gearcommon::SetValveAndPressures(
       c, {.BobbinSpacing = 20.0, .BobbinWidth = 5.0, .PortSpacing = 20.0, .PortWidth = 3.0,
           .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,
           .Gamma = 1.4, .MaxPlotPressure = 800.0, .InsideAdm = -1.0});  // outside admission
   gearcommon::SetExampleRange(c, {.GraphXMin = -10.0, .GraphXMax = 150.0, .GraphYMin = -50.0,
                                   .GraphYMax = 150.0, .GraphXValve = 40.0});
-}
-
-// Per cent of stroke from the gudgeon's place at crank angle 0.
-double PistonPercent() {
-  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
 // What the model states about itself: its facts, its own operations and the forms it varies.

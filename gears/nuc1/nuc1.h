@@ -8,8 +8,8 @@
 //
 // Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
 // (the parameter table: record slots and the geometry sheet; the record is the layout alone),
-// solver.cpp (SetupGear, CalcGear; pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain,
-// EditGeometry).
+// solver.cpp (SetupGear, CalcGear, PistonPercent; pure), draw.cpp (DrawGear, AnnotateGear),
+// sheets.cpp (EditMain, EditGeometry).
 #pragma once
 
 #include <span>
@@ -74,7 +74,7 @@ extern State S;
 void ExampleData();                             // model.cpp
 gearcommon::SetupReport SetupGear();            // solver.cpp
 void CalcGear(double CrankAngle, double Gear);  // solver.cpp
-double PistonPercent();                         // model.cpp
+double PistonPercent();                         // solver.cpp
 void DrawGear();                                // draw.cpp
 void AnnotateGear();                            // draw.cpp
 void EditMain();                                // sheets.cpp

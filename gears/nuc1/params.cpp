@@ -8,69 +8,45 @@ namespace nuc1 {
 
 namespace {
 
-using gearcommon::Param;
-
-ModelBlock& m = S.Mdl;
-gearcommon::CommonModel& c = S.Mdl.Common;
-
-// A cell of the geometry sheet in the left (column 1) or the right (column 40) half.
-constexpr Param Left(double* Field, int Slot, const char* Caption, int Dec, int Row,
-                     bool Degrees = false) {
-  return {.Field = Field, .Slot = Slot, .Sheet = 'G', .Caption = Caption, .Dec = Dec, .Col = 1,
-          .Row = Row, .Degrees = Degrees};
-}
-constexpr Param Right(double* Field, int Slot, const char* Caption, int Dec, int Row,
-                      bool Degrees = false) {
-  Param P = Left(Field, Slot, Caption, Dec, Row, Degrees);
-  P.Col = 40;
-  return P;
-}
-// Stored only: edited on the "Edit Current Variables" and "Edit Other" sheets.
-constexpr Param Stored(double* Field, int Slot) { return {.Field = Field, .Slot = Slot}; }
-
-// The valve geometry from row 3 (PortWidth 20, BobbinWidth 18, PortSpacing 19, BobbinSpacing
-// 17, InsideAdm 29), then the model's own.
-const std::vector<Param> kParams = gearcommon::WithValveGeometry(c, {20, 18, 19, 17, 29}, 3, {
-    Left(&c.Clearance, 23, "Clearance %          ", 1, 7),
-    Left(&m.PistStroke, 1, "PistStroke           ", 3, 8),
-    Right(&m.GVy, 2, "GVy PistRod2ValveRod ", 3, 8),
-    Left(&m.GC, 3, "GC ConRod            ", 3, 9),
-    Right(&m.CE, 4, "CE Return Crank Len  ", 3, 9),
-    Left(&m.BE, 5, "BE Ecc to vibr link  ", 3, 10),
-    Right(&m.FullRevArmAng, 11, "FullRevArmAng        ", 1, 10, true),
-    Left(&m.BL, 8, "BL Vibrating Link    ", 3, 11),
-    Right(&m.VX, 9, "VX Valve Rod         ", 3, 11),
-    Left(&m.ARx, 6, "ARx  Axle2WeighShft  ", 3, 12),
-    Right(&m.ARy, 7, "ARy  Axle2WeighShft  ", 3, 12),
-    Left(&m.EX, 10, "EX Eccentric Rod     ", 3, 13),
-    Right(&m.MidRevArmAng, 12, "MidRevArmAng         ", 3, 13, true),
-    Left(&m.LR, 13, "LR Reversing Arm     ", 3, 14),
-    Right(&m.AdjustValvePosition, 38, "Adjust Valve Position", 3, 14),
-    Stored(&c.SteamChestPressure, 21),
-    Stored(&c.ExhaustPressure, 22),
-    Stored(&c.Gamma, 24),
-    Stored(&c.MaxPlotPressure, 26),
-    Stored(&c.Forward, 28),
+const std::vector<gearcommon::Param> kParams = gearcommon::WithValveGeometry(
+    S.Mdl.Common, {.Row = 3, .PortWidth = 20, .BobbinWidth = 18, .PortSpacing = 19, .BobbinSpacing = 17, .InsideAdm = 29}, {
+    {.Field = &S.Mdl.Common.Clearance, .Slot = 23, .Sheet = 'G', .Caption = "Clearance %          ", .Dec = 1, .Col = 1, .Row = 7},
+    {.Field = &S.Mdl.PistStroke, .Slot = 1, .Sheet = 'G', .Caption = "PistStroke           ", .Dec = 3, .Col = 1, .Row = 8},
+    {.Field = &S.Mdl.GVy, .Slot = 2, .Sheet = 'G', .Caption = "GVy PistRod2ValveRod ", .Dec = 3, .Col = 40, .Row = 8},
+    {.Field = &S.Mdl.GC, .Slot = 3, .Sheet = 'G', .Caption = "GC ConRod            ", .Dec = 3, .Col = 1, .Row = 9},
+    {.Field = &S.Mdl.CE, .Slot = 4, .Sheet = 'G', .Caption = "CE Return Crank Len  ", .Dec = 3, .Col = 40, .Row = 9},
+    {.Field = &S.Mdl.BE, .Slot = 5, .Sheet = 'G', .Caption = "BE Ecc to vibr link  ", .Dec = 3, .Col = 1, .Row = 10},
+    {.Field = &S.Mdl.FullRevArmAng, .Slot = 11, .Sheet = 'G', .Caption = "FullRevArmAng        ", .Dec = 1, .Col = 40, .Row = 10, .Degrees = true},
+    {.Field = &S.Mdl.BL, .Slot = 8, .Sheet = 'G', .Caption = "BL Vibrating Link    ", .Dec = 3, .Col = 1, .Row = 11},
+    {.Field = &S.Mdl.VX, .Slot = 9, .Sheet = 'G', .Caption = "VX Valve Rod         ", .Dec = 3, .Col = 40, .Row = 11},
+    {.Field = &S.Mdl.ARx, .Slot = 6, .Sheet = 'G', .Caption = "ARx  Axle2WeighShft  ", .Dec = 3, .Col = 1, .Row = 12},
+    {.Field = &S.Mdl.ARy, .Slot = 7, .Sheet = 'G', .Caption = "ARy  Axle2WeighShft  ", .Dec = 3, .Col = 40, .Row = 12},
+    {.Field = &S.Mdl.EX, .Slot = 10, .Sheet = 'G', .Caption = "EX Eccentric Rod     ", .Dec = 3, .Col = 1, .Row = 13},
+    {.Field = &S.Mdl.MidRevArmAng, .Slot = 12, .Sheet = 'G', .Caption = "MidRevArmAng         ", .Dec = 3, .Col = 40, .Row = 13, .Degrees = true},
+    {.Field = &S.Mdl.LR, .Slot = 13, .Sheet = 'G', .Caption = "LR Reversing Arm     ", .Dec = 3, .Col = 1, .Row = 14},
+    {.Field = &S.Mdl.AdjustValvePosition, .Slot = 38, .Sheet = 'G', .Caption = "Adjust Valve Position", .Dec = 3, .Col = 40, .Row = 14},
+    // Stored, edited on the "Edit Current Variables" and "Edit Other" sheets.
+    {.Field = &S.Mdl.Common.SteamChestPressure, .Slot = 21},
+    {.Field = &S.Mdl.Common.ExhaustPressure, .Slot = 22},
+    {.Field = &S.Mdl.Common.Gamma, .Slot = 24},
+    {.Field = &S.Mdl.Common.MaxPlotPressure, .Slot = 26},
+    {.Field = &S.Mdl.Common.Forward, .Slot = 28},
 });
 
-// The slots between the stored ones hold 1.0 in a written file; slots 39 to 49 stay zero.
-constexpr int kUnusedSlots[] = {14, 15, 16, 25, 27, 30, 31, 32};
+// The slots between the stored ones hold 1.0 in a written file; slots 39 to 49 stay zero. No
+// format mark: every file is read alike, the graph range from slots 33 to 37.
+const gearcommon::FixedSlot kFixed[] = {
+    {.Slot = 14, .Value = kUnusedSlot}, {.Slot = 15, .Value = kUnusedSlot},
+    {.Slot = 16, .Value = kUnusedSlot}, {.Slot = 25, .Value = kUnusedSlot},
+    {.Slot = 27, .Value = kUnusedSlot}, {.Slot = 30, .Value = kUnusedSlot},
+    {.Slot = 31, .Value = kUnusedSlot}, {.Slot = 32, .Value = kUnusedSlot}};
 
-std::vector<gearcommon::FixedSlot> UnusedSlots() {
-  std::vector<gearcommon::FixedSlot> F;
-  for (int Slot : kUnusedSlots) F.push_back({Slot, kUnusedSlot});
-  return F;
-}
+const gearcommon::RecordLayout kLayout{
+    .ModelNumber = kModelNumber, .Params = kParams, .Fixed = kFixed, .GraphSlot = 33};
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
-
-// Every file is read alike (there is no format mark): the graph range from slots 33 to 37.
-const gearcommon::RecordLayout& Layout() {
-  static const std::vector<gearcommon::FixedSlot> Unused = UnusedSlots();
-  static const gearcommon::RecordLayout L{kModelNumber, kParams, Unused, 33};
-  return L;
-}
+std::span<const gearcommon::Param> Params() { return kParams; }
+const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace nuc1

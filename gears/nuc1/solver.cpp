@@ -85,4 +85,9 @@ void CalcGear(double CrankAngle, double Gear) {
   });
 }
 
+// Per cent of stroke from the gudgeon's place at crank angle 0.
+double PistonPercent() {
+  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
+}
+
 }  // namespace nuc1

@@ -1,6 +1,5 @@
 // The example model, and what the model states about itself.
 #include <numbers>
-#include <utility>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
@@ -16,37 +15,34 @@ void ExampleData() {
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Program Example";
   c.ModelId = kModelNumber;
-  const std::pair<double*, double> Example[] = {
-      {&m.GVy, 2.3},
-      {&m.UV, 2.8},
-      {&m.TV, 0.3},
-      {&m.DU, 1.0},
-      {&m.DGx, 0.0},
-      {&m.DGy, 0.5},
-      {&m.CG, 11.5},
-      {&m.AC, 1.233},
-      {&m.APx, 8.797},
-      {&m.APy, 3.552},
-      {&m.ALx, 7.8},
-      {&m.ALy, 2.1},
-      {&m.AE, 0.95},
-      {&m.CAE, -93.9 * kDeg},
-      {&m.BP, 1.592},
-      {&m.PZ, 1.118},
-      {&m.BPZ, 69.77 * kDeg},
-      {&m.EX, 7.801},
-      {&m.RY, 1.24},
-      {&m.BT, 3.552},
-      {&m.LR, 1.24},
-      {&m.XYx, 0.178},
-      {&m.XYy, 1.565},
-      {&m.YZ, 1.135},
-      {&m.AdjustValvePosition, -12.22},
-      {&m.FullRevYokeAngle, 20 * kDeg},
-      {&m.MidRevYokeAngle, 86.5 * kDeg},
-      {&c.Forward, 1.0},
-  };
-  for (const auto& [Field, Value] : Example) *Field = Value;
+  m.GVy = 2.3;
+  m.UV = 2.8;
+  m.TV = 0.3;
+  m.DU = 1.0;
+  m.DGx = 0.0;
+  m.DGy = 0.5;
+  m.CG = 11.5;
+  m.AC = 1.233;
+  m.APx = 8.797;
+  m.APy = 3.552;
+  m.ALx = 7.8;
+  m.ALy = 2.1;
+  m.AE = 0.95;
+  m.CAE = -93.9 * kDeg;
+  m.BP = 1.592;
+  m.PZ = 1.118;
+  m.BPZ = 69.77 * kDeg;
+  m.EX = 7.801;
+  m.RY = 1.24;
+  m.BT = 3.552;
+  m.LR = 1.24;
+  m.XYx = 0.178;
+  m.XYy = 1.565;
+  m.YZ = 1.135;
+  m.AdjustValvePosition = -12.22;
+  m.FullRevYokeAngle = 20 * kDeg;
+  m.MidRevYokeAngle = 86.5 * kDeg;
+  c.Forward = 1.0;
   gearcommon::SetValveAndPressures(c, gearcommon::kInsideAdmissionExampleValve);
   gearcommon::SetExampleRange(c, {.GraphXMin = -15.0, .GraphXMax = 5.0, .GraphYMin = -2.0,
                                   .GraphYMax = 7.0, .GraphXValve = 2.0});

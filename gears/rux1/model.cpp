@@ -1,5 +1,4 @@
 // The example model, and what the model states about itself.
-#include <utility>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
@@ -9,39 +8,30 @@
 
 namespace rux1 {
 
-namespace {
-
-// Every stored number of the example, in the order of the model block.
-const std::pair<double*, double> kExample[] = {
-    {&S.Mdl.PistStroke, 2.125},
-    {&S.Mdl.GVy, 1.5},
-    {&S.Mdl.TV, 0.469},
-    {&S.Mdl.UV, 2.313},
-    {&S.Mdl.GC, 7.25},
-    {&S.Mdl.CE, 1.344},
-    {&S.Mdl.DGy, -0.75},
-    {&S.Mdl.DGx, 0.0},
-    {&S.Mdl.PXx, 0.313},
-    {&S.Mdl.PXy, -1.595},
-    {&S.Mdl.DieBlockChord, 2.0},
-    {&S.Mdl.APx, -4.313},
-    {&S.Mdl.BT, 4.0},
-    {&S.Mdl.LR, 1.563},
-    {&S.Mdl.ARx, 2.125},
-    {&S.Mdl.FullLiftArmAng, 0.7},
-    {&S.Mdl.Common.Forward, 1.0},
-    {&S.Mdl.AE, 0.73},
-    {&S.Mdl.EX, 4.083},
-    {&S.Mdl.EccLeads, -1.0},
-};
-
-}  // namespace
-
 void ExampleData() {
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Speedy, as per P D Vossel";
-  for (const auto& [Field, Value] : kExample) *Field = Value;
+  m.PistStroke = 2.125;
+  m.GVy = 1.5;
+  m.TV = 0.469;
+  m.UV = 2.313;
+  m.GC = 7.25;
+  m.CE = 1.344;
+  m.DGy = -0.75;
+  m.DGx = 0.0;
+  m.PXx = 0.313;
+  m.PXy = -1.595;
+  m.DieBlockChord = 2.0;
+  m.APx = -4.313;
+  m.BT = 4.0;
+  m.LR = 1.563;
+  m.ARx = 2.125;
+  m.FullLiftArmAng = 0.7;
+  c.Forward = 1.0;
+  m.AE = 0.73;
+  m.EX = 4.083;
+  m.EccLeads = -1.0;
   gearcommon::SetValveAndPressures(
       c, {.BobbinSpacing = 0.938, .BobbinWidth = 0.344, .PortSpacing = 1.25, .PortWidth = 0.188,
           .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,

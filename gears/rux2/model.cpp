@@ -1,5 +1,4 @@
 // The example model, and what the model states about itself.
-#include <utility>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
@@ -13,33 +12,30 @@ void ExampleData() {
   ModelBlock& m = S.Mdl;
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Program Example (CoffeePot)";
-  const std::pair<double*, double> Example[] = {
-      {&m.PistStroke, 4.6},
-      {&m.GVy, 3.0},
-      {&m.TV, -0.5},
-      {&m.UV, 4.3},
-      {&m.GC, 10.8},
-      {&m.CE, 2.5},
-      {&m.DGy, -1.4},
-      {&m.DGx, 0.0},
-      {&m.PXx, 0.0},
-      {&m.PXy, -3.2},
-      {&m.DieBlockChord, 4.5},
-      {&m.APx, -6.6},
-      {&m.BT, 8.6},
-      {&m.LR, 3.1},
-      {&m.PRx, -6.9},
-      {&m.FullLiftArmAng, -0.5},
-      {&m.PRy, -5.0},
-      {&m.LM, 5.2},
-      {&m.BM, 1.7},
-      {&m.MidGearArmAng, 0.1},
-      {&c.Forward, 1.0},
-      {&m.AE, 0.767},
-      {&m.EX, 6.681},
-      {&m.EccLeads, 1.0},
-  };
-  for (const auto& [Field, Value] : Example) *Field = Value;
+  m.PistStroke = 4.6;
+  m.GVy = 3.0;
+  m.TV = -0.5;
+  m.UV = 4.3;
+  m.GC = 10.8;
+  m.CE = 2.5;
+  m.DGy = -1.4;
+  m.DGx = 0.0;
+  m.PXx = 0.0;
+  m.PXy = -3.2;
+  m.DieBlockChord = 4.5;
+  m.APx = -6.6;
+  m.BT = 8.6;
+  m.LR = 3.1;
+  m.PRx = -6.9;
+  m.FullLiftArmAng = -0.5;
+  m.PRy = -5.0;
+  m.LM = 5.2;
+  m.BM = 1.7;
+  m.MidGearArmAng = 0.1;
+  c.Forward = 1.0;
+  m.AE = 0.767;
+  m.EX = 6.681;
+  m.EccLeads = 1.0;
   gearcommon::SetValveAndPressures(
       c, {.BobbinSpacing = 2.5, .BobbinWidth = 0.5, .PortSpacing = 2.5, .PortWidth = 0.2,
           .SteamChestPressure = 600.0, .ExhaustPressure = 120.0, .Clearance = 10.0,

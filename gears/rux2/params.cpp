@@ -8,10 +8,8 @@ namespace rux2 {
 
 namespace {
 
-using gearcommon::Param;
-
-const std::vector<Param> kParams = gearcommon::WithValveGeometry(
-    S.Mdl.Common, {20, 18, 19, 17, 33}, 3, {
+const std::vector<gearcommon::Param> kParams = gearcommon::WithValveGeometry(
+    S.Mdl.Common, {.Row = 3, .PortWidth = 20, .BobbinWidth = 18, .PortSpacing = 19, .BobbinSpacing = 17, .InsideAdm = 33}, {
     {.Field = &S.Mdl.Common.Clearance, .Slot = 23, .Sheet = 'G', .Caption = "Clearance %         ", .Dec = 1, .Col = 1, .Row = 7},
     {.Field = &S.Mdl.PistStroke, .Slot = 1, .Sheet = 'G', .Caption = "PistStroke           ", .Dec = 3, .Col = 1, .Row = 8},
     {.Field = &S.Mdl.GVy, .Slot = 2, .Sheet = 'G', .Caption = "GVy PistRod2ValveRod ", .Dec = 3, .Col = 40, .Row = 8},
@@ -45,18 +43,21 @@ const std::vector<Param> kParams = gearcommon::WithValveGeometry(
     {.Field = &S.Mdl.Common.Forward, .Slot = 32},
 });
 
-// The format mark in slot 25 and the unused slot 31.
-const gearcommon::FixedSlot kFixed[] = {{kFormatMarkSlot, kFormatMark}, {31, 0.0}};
+// The format mark in slot 25 and the unused slot 31; the graph range from slot 37, read (with
+// APy) only below the format mark's limit.
+const gearcommon::FixedSlot kFixed[] = {{.Slot = kFormatMarkSlot, .Value = kFormatMark},
+                                        {.Slot = 31, .Value = 0.0}};
+
+const gearcommon::RecordLayout kLayout{.ModelNumber = kModelNumber,
+                                       .Params = kParams,
+                                       .Fixed = kFixed,
+                                       .GraphSlot = 37,
+                                       .MarkSlot = kFormatMarkSlot,
+                                       .MarkLimit = kFormatMarkLimit};
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
-
-const gearcommon::RecordLayout& Layout() {
-  // graph range from slot 37, read (with APy) only below the format mark's limit
-  static const gearcommon::RecordLayout L{kModelNumber, kParams,          kFixed,
-                                          37,           kFormatMarkSlot, kFormatMarkLimit};
-  return L;
-}
+std::span<const gearcommon::Param> Params() { return kParams; }
+const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace rux2

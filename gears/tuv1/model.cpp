@@ -1,6 +1,5 @@
 // The example model, and what the model states about itself.
 #include <numbers>
-#include <utility>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
@@ -16,34 +15,31 @@ void ExampleData() {
   gearcommon::CommonModel& c = m.Common;
   c.Description = "Program Example";
   c.ModelId = kModelNumber;
-  const std::pair<double*, double> Example[] = {
-      {&m.GVy, 0.0},
-      {&m.CG, 6.0},
-      {&m.AC, 1.0},
-      {&m.ARx, -3.5},
-      {&m.ARy, -1.0},
-      {&m.AE, 0.3},
-      {&m.aCAE, kPi / 3},
-      {&m.EF, 2.8},
-      {&m.JK, 2.8},
-      {&m.BMx, 0.0},
-      {&m.FMx, 0.2},
-      {&m.FMy, 0.2},
-      {&m.KMx, 0.2},
-      {&m.KMy, 1.6},
-      {&m.BV, 3.0},
-      {&m.BU, 1.1},
-      {&m.TU, 1.0},
-      {&m.LM, 1.87},
-      {&m.RT, 0.5},
-      {&m.RY, 0.5},
-      {&m.aLRT, kPi},
-      {&m.AdjustValvePosition, -5.89},
-      {&m.FullRevArmAngle, 25 * kPi / 180},
-      {&m.MidRevArmAngle, 0.0},
-      {&c.Forward, 1.0},
-  };
-  for (const auto& [Field, Value] : Example) *Field = Value;
+  m.GVy = 0.0;
+  m.CG = 6.0;
+  m.AC = 1.0;
+  m.ARx = -3.5;
+  m.ARy = -1.0;
+  m.AE = 0.3;
+  m.aCAE = kPi / 3;
+  m.EF = 2.8;
+  m.JK = 2.8;
+  m.BMx = 0.0;
+  m.FMx = 0.2;
+  m.FMy = 0.2;
+  m.KMx = 0.2;
+  m.KMy = 1.6;
+  m.BV = 3.0;
+  m.BU = 1.1;
+  m.TU = 1.0;
+  m.LM = 1.87;
+  m.RT = 0.5;
+  m.RY = 0.5;
+  m.aLRT = kPi;
+  m.AdjustValvePosition = -5.89;
+  m.FullRevArmAngle = 25 * kPi / 180;
+  m.MidRevArmAngle = 0.0;
+  c.Forward = 1.0;
   m.aCAJ = -m.aCAE;
   gearcommon::SetValveAndPressures(c, gearcommon::kInsideAdmissionExampleValve);
   gearcommon::SetExampleRange(c, {.GraphXMin = -8.0, .GraphXMax = 2.0, .GraphYMin = -2.0,
@@ -69,9 +65,7 @@ const gearcommon::ModelDefinition& Definition() {
       .AnnotateGear = AnnotateGear,
       .EditMain = EditMain,
       .EditGeometry = EditGeometry,
-      .Layout = Layout,
-      .PackRecord = PackRecord,
-      .UnpackRecord = UnpackRecord,
+      .Layout = Layout,  // the record is the layout alone
       .Startup = gearcommon::kPlainStartup,
       .OtherFooter = gearcommon::EditOtherFooter::Esc,
       // The animation announces itself first.

@@ -10,9 +10,9 @@
 // M + y u(LinkAng) + x u(LinkAng + pi/2).
 //
 // Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
-// (the parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
-// pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
-// (PackRecord, UnpackRecord).
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear, PistonPercent; pure), draw.cpp (DrawGear, AnnotateGear),
+// sheets.cpp (EditMain, EditGeometry).
 #pragma once
 
 #include <span>
@@ -103,9 +103,6 @@ void DrawGear();                                // draw.cpp
 void AnnotateGear();                            // draw.cpp
 void EditMain();                                // sheets.cpp
 void EditGeometry();                            // sheets.cpp
-// slots.cpp: the record and its reading.
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
 // model.cpp: the definition, and the operations table the common core builds from it.
 const gearcommon::ModelDefinition& Definition();
 const shell::GearModel& Model();

@@ -1,6 +1,5 @@
 // The example model, and what the model states about itself.
 #include <numbers>
-#include <utility>
 
 #include "gears/common/example_values.h"
 #include "gears/common/gear_model.h"
@@ -17,16 +16,25 @@ void ExampleData() {
   gearcommon::CommonModel& c = m.Common;
   constexpr double kPi = std::numbers::pi;
   c.Description = "Program Example";
-  const std::pair<double*, double> Example[] = {
-      {&m.PistStroke, 30.0},   {&m.GVy, 30.0},          {&m.CG, 300.0},
-      {&m.FG, 100.0},          {&m.DE, 125.0},          {&m.BU, 35.5},
-      {&m.ARx, -200.0},        {&m.ARy, 30.0},          {&m.ADx, -325.0},
-      {&m.ADy, -20.0},         {&m.TV, 125.0},          {&m.TU, 40.5},
-      {&m.EF, 20.0},           {&m.EU, 14.0},           {&m.RevSlideLength, 30.0},
-      {&m.FullRevSlideAng, kPi / 4},                    {&m.MidRevSlideAngle, kPi},
-      {&c.Forward, 1.0},       {&m.AdjustValvePosition, 9.9},
-  };
-  for (const auto& [Field, Value] : Example) *Field = Value;
+  m.PistStroke = 30.0;
+  m.GVy = 30.0;
+  m.CG = 300.0;
+  m.FG = 100.0;
+  m.DE = 125.0;
+  m.BU = 35.5;
+  m.ARx = -200.0;
+  m.ARy = 30.0;
+  m.ADx = -325.0;
+  m.ADy = -20.0;
+  m.TV = 125.0;
+  m.TU = 40.5;
+  m.EF = 20.0;
+  m.EU = 14.0;
+  m.RevSlideLength = 30.0;
+  m.FullRevSlideAng = kPi / 4;
+  m.MidRevSlideAngle = kPi;
+  c.Forward = 1.0;
+  m.AdjustValvePosition = 9.9;
   gearcommon::SetValveAndPressures(
       c, {.BobbinSpacing = 30.0, .BobbinWidth = 9.8, .PortSpacing = 30.0, .PortWidth = 8.0,
           .SteamChestPressure = 600.0, .ExhaustPressure = 200.0, .Clearance = 10.0,

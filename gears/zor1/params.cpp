@@ -1,74 +1,59 @@
 // The parameter table: every stored variable of the model with its record slot and its cell
 // on the "Edit Geometry" sheet, in the order the sheet's cursor moves.
+#include <vector>
+
 #include "gears/zor1/zor1.h"
 
 namespace zor1 {
 
 namespace {
 
-using gearcommon::Param;
-
-ModelBlock& m = S.Mdl;
-gearcommon::CommonModel& c = S.Mdl.Common;
-
-constexpr bool kDegrees = true;
-
-// A cell of the geometry sheet: its row and column, caption, variable, decimals, and the
-// variable's record slot.
-constexpr Param Cell(int Row, int Col, const char* Caption, double* Field, int Dec, int Slot,
-                     bool Degrees = false) {
-  return {.Field = Field, .Slot = Slot, .Sheet = 'G', .Caption = Caption, .Dec = Dec,
-          .Col = Col, .Row = Row, .Degrees = Degrees};
-}
-
-const Param kParams[] = {
-    Cell(2, 1, "PortWidth          ", &c.PortWidth, 3, 20),
-    Cell(2, 40, "BobbinWidth        ", &c.BobbinWidth, 3, 18),
-    Cell(3, 1, "PortSpacing        ", &c.PortSpacing, 3, 19),
-    Cell(3, 40, "BobbinSpacing      ", &c.BobbinSpacing, 3, 17),
-    Cell(4, 1, "Inside Adm? +/-=Y/N", &c.InsideAdm, 1, 25),
-    Cell(6, 1, "Clearance %          ", &c.Clearance, 1, 23),
-    Cell(7, 1, "PistStroke           ", &m.PistStroke, 3, 1),
-    Cell(7, 40, "GVy PistRod2ValveRod ", &m.GVy, 3, 2),
-    Cell(8, 1, "CG ConRod            ", &m.CG, 3, 3),
-    Cell(8, 40, "CX Crank2Link        ", &m.CX, 3, 8),
-    Cell(9, 1, "ATx Axle2CombLevPivot", &m.ATx, 3, 4),
-    Cell(9, 40, "ATy Axle2CombLevPivot", &m.ATy, 3, 5),
-    Cell(10, 1, "UXx Link2CombLev     ", &m.UXx, 3, 9),
-    Cell(10, 40, "UXy Link2CombLev     ", &m.UXy, 3, 10),
-    Cell(11, 1, "ARx Axle2RevArmPivot  ", &m.ARx, 3, 6),
-    Cell(11, 40, "ARy Axle2RevArmPivot  ", &m.ARy, 3, 7),
-    Cell(12, 1, "STx CombLevTop Offset ", &m.STx, 3, 13),
-    Cell(12, 40, "STy CombLevTop Length ", &m.STy, 3, 14),
-    Cell(13, 1, "SWx Explink. See help ", &m.SWx, 3, 27),
-    Cell(13, 40, "SWy ExpLink. See help ", &m.SWy, 3, 28),
-    Cell(14, 1, "ExpLink Length       ", &m.ExpLinkLength, 3, 39),
-    Cell(14, 40, "WX Link              ", &m.WX, 3, 11),
-    Cell(15, 1, "TU CombLever         ", &m.TU, 3, 12),
-    Cell(15, 40, "BV Radius rod length ", &m.BV, 3, 15),
-    Cell(16, 1, "ES ExpLink. See help ", &m.ES, 3, 16),
-    Cell(16, 40, "LV ValveClevis2Lifter", &m.LV, 3, 29),
-    Cell(17, 1, "KL Lift Link Length  ", &m.KL, 3, 30),
-    Cell(17, 40, "MidLiftArmAngle      ", &m.MidLiftArmAngle, 3, 41, kDegrees),
-    Cell(18, 1, "FullLiftArmAngle     ", &m.FullLiftArmAngle, 3, 40, kDegrees),
-    Cell(18, 40, "KR Lift Arm Length   ", &m.KR, 3, 31),
-    Cell(19, 1, "Adjust Valve Position", &m.AdjustValvePosition, 3, 38),
+const std::vector<gearcommon::Param> kParams = gearcommon::WithValveGeometry(
+    S.Mdl.Common, {.Row = 2, .PortWidth = 20, .BobbinWidth = 18, .PortSpacing = 19, .BobbinSpacing = 17, .InsideAdm = 25}, {
+    {.Field = &S.Mdl.Common.Clearance, .Slot = 23, .Sheet = 'G', .Caption = "Clearance %          ", .Dec = 1, .Col = 1, .Row = 6},
+    {.Field = &S.Mdl.PistStroke, .Slot = 1, .Sheet = 'G', .Caption = "PistStroke           ", .Dec = 3, .Col = 1, .Row = 7},
+    {.Field = &S.Mdl.GVy, .Slot = 2, .Sheet = 'G', .Caption = "GVy PistRod2ValveRod ", .Dec = 3, .Col = 40, .Row = 7},
+    {.Field = &S.Mdl.CG, .Slot = 3, .Sheet = 'G', .Caption = "CG ConRod            ", .Dec = 3, .Col = 1, .Row = 8},
+    {.Field = &S.Mdl.CX, .Slot = 8, .Sheet = 'G', .Caption = "CX Crank2Link        ", .Dec = 3, .Col = 40, .Row = 8},
+    {.Field = &S.Mdl.ATx, .Slot = 4, .Sheet = 'G', .Caption = "ATx Axle2CombLevPivot", .Dec = 3, .Col = 1, .Row = 9},
+    {.Field = &S.Mdl.ATy, .Slot = 5, .Sheet = 'G', .Caption = "ATy Axle2CombLevPivot", .Dec = 3, .Col = 40, .Row = 9},
+    {.Field = &S.Mdl.UXx, .Slot = 9, .Sheet = 'G', .Caption = "UXx Link2CombLev     ", .Dec = 3, .Col = 1, .Row = 10},
+    {.Field = &S.Mdl.UXy, .Slot = 10, .Sheet = 'G', .Caption = "UXy Link2CombLev     ", .Dec = 3, .Col = 40, .Row = 10},
+    {.Field = &S.Mdl.ARx, .Slot = 6, .Sheet = 'G', .Caption = "ARx Axle2RevArmPivot  ", .Dec = 3, .Col = 1, .Row = 11},
+    {.Field = &S.Mdl.ARy, .Slot = 7, .Sheet = 'G', .Caption = "ARy Axle2RevArmPivot  ", .Dec = 3, .Col = 40, .Row = 11},
+    {.Field = &S.Mdl.STx, .Slot = 13, .Sheet = 'G', .Caption = "STx CombLevTop Offset ", .Dec = 3, .Col = 1, .Row = 12},
+    {.Field = &S.Mdl.STy, .Slot = 14, .Sheet = 'G', .Caption = "STy CombLevTop Length ", .Dec = 3, .Col = 40, .Row = 12},
+    {.Field = &S.Mdl.SWx, .Slot = 27, .Sheet = 'G', .Caption = "SWx Explink. See help ", .Dec = 3, .Col = 1, .Row = 13},
+    {.Field = &S.Mdl.SWy, .Slot = 28, .Sheet = 'G', .Caption = "SWy ExpLink. See help ", .Dec = 3, .Col = 40, .Row = 13},
+    {.Field = &S.Mdl.ExpLinkLength, .Slot = 39, .Sheet = 'G', .Caption = "ExpLink Length       ", .Dec = 3, .Col = 1, .Row = 14},
+    {.Field = &S.Mdl.WX, .Slot = 11, .Sheet = 'G', .Caption = "WX Link              ", .Dec = 3, .Col = 40, .Row = 14},
+    {.Field = &S.Mdl.TU, .Slot = 12, .Sheet = 'G', .Caption = "TU CombLever         ", .Dec = 3, .Col = 1, .Row = 15},
+    {.Field = &S.Mdl.BV, .Slot = 15, .Sheet = 'G', .Caption = "BV Radius rod length ", .Dec = 3, .Col = 40, .Row = 15},
+    {.Field = &S.Mdl.ES, .Slot = 16, .Sheet = 'G', .Caption = "ES ExpLink. See help ", .Dec = 3, .Col = 1, .Row = 16},
+    {.Field = &S.Mdl.LV, .Slot = 29, .Sheet = 'G', .Caption = "LV ValveClevis2Lifter", .Dec = 3, .Col = 40, .Row = 16},
+    {.Field = &S.Mdl.KL, .Slot = 30, .Sheet = 'G', .Caption = "KL Lift Link Length  ", .Dec = 3, .Col = 1, .Row = 17},
+    {.Field = &S.Mdl.MidLiftArmAngle, .Slot = 41, .Sheet = 'G', .Caption = "MidLiftArmAngle      ", .Dec = 3, .Col = 40, .Row = 17, .Degrees = true},
+    {.Field = &S.Mdl.FullLiftArmAngle, .Slot = 40, .Sheet = 'G', .Caption = "FullLiftArmAngle     ", .Dec = 3, .Col = 1, .Row = 18, .Degrees = true},
+    {.Field = &S.Mdl.KR, .Slot = 31, .Sheet = 'G', .Caption = "KR Lift Arm Length   ", .Dec = 3, .Col = 40, .Row = 18},
+    {.Field = &S.Mdl.AdjustValvePosition, .Slot = 38, .Sheet = 'G', .Caption = "Adjust Valve Position", .Dec = 3, .Col = 1, .Row = 19},
     // Stored, edited on the Edit Current Variables and Edit Other sheets.
-    {.Field = &c.SteamChestPressure, .Slot = 21},
-    {.Field = &c.ExhaustPressure, .Slot = 22},
-    {.Field = &c.Gamma, .Slot = 24},
-    {.Field = &c.MaxPlotPressure, .Slot = 26},
-    {.Field = &c.Forward, .Slot = 32},
-};
+    {.Field = &S.Mdl.Common.SteamChestPressure, .Slot = 21},
+    {.Field = &S.Mdl.Common.ExhaustPressure, .Slot = 22},
+    {.Field = &S.Mdl.Common.Gamma, .Slot = 24},
+    {.Field = &S.Mdl.Common.MaxPlotPressure, .Slot = 26},
+    {.Field = &S.Mdl.Common.Forward, .Slot = 32},
+});
 
 // Slot 42 of a written file holds a filler; 43 to 49 stay zero. No format mark: every slot
 // of the layout, the graph range of slots 33 to 37 included, is read from any file.
-const gearcommon::FixedSlot kFixed[] = {{42, kFiller}};
-const gearcommon::RecordLayout kLayout{kModelNumber, kParams, kFixed, 33};
+const gearcommon::FixedSlot kFixed[] = {{.Slot = 42, .Value = kFiller}};
+
+const gearcommon::RecordLayout kLayout{
+    .ModelNumber = kModelNumber, .Params = kParams, .Fixed = kFixed, .GraphSlot = 33};
 
 }  // namespace
 
-std::span<const Param> Params() { return kParams; }
+std::span<const gearcommon::Param> Params() { return kParams; }
 const gearcommon::RecordLayout& Layout() { return kLayout; }
 
 }  // namespace zor1

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "gears/common/candidates.h"
+#include "gears/common/frame_points.h"
 #include "gears/common/solution.h"
 #include "gears/common/solve.h"
 #include "gears/zor1/zor1.h"
@@ -13,9 +15,11 @@ namespace zor1 {
 namespace {
 
 using gearcommon::Circ;
+using gearcommon::FartherOrFirst;
 using gearcommon::Ln;
 using gearcommon::MeetCircles;
 using gearcommon::MeetLineCircle;
+using gearcommon::NearerOrFirst;
 using gearcommon::Polar;
 using gearcommon::Pt;
 using geom::ArcTanXY;
@@ -25,17 +29,6 @@ constexpr double kPi = std::numbers::pi;
 
 // The direction from P to Q.
 double Dir(const Point& P, const Point& Q) { return ArcTanXY(Q.X - P.X, Q.Y - P.Y); }
-
-// The nearer of two candidates to Ref, the first on a tie (the gudgeon's choice, the second
-// on a tie, is the common Nearer).
-const Point& NearerOrFirst(const Point& P1, const Point& P2, const Point& Ref) {
-  return Distance(P2, Ref) < Distance(P1, Ref) ? P2 : P1;
-}
-
-// The farther of two candidates from Ref, the first on a tie.
-const Point& FartherOrFirst(const Point& P1, const Point& P2, const Point& Ref) {
-  return Distance(P2, Ref) > Distance(P1, Ref) ? P2 : P1;
-}
 
 // How far a solution got.
 enum class Outcome {
@@ -112,14 +105,11 @@ Outcome Solve(const ModelBlock& m, double a, double g, gearcommon::Attempt<RunTi
 gearcommon::SetupReport SetupGear() {
   RunTime& r = S.Rt;
   const ModelBlock& m = S.Mdl;
-  // The axle moves with the wheel; the pivots T and R stay with the frame, placed from where
-  // the axle stands without wheel movement.
-  const double dx = m.Common.WheelDisplacement, dy = m.Common.WheelLift;
+  // The axle moves with the wheel; the pivots T and R stay with the frame.
   r.O = Pt(0, 0);
-  r.A = Pt(m.PistStroke / 2 + m.CG + dx, dy);
-  const Point Frame = Pt(r.A.X - dx, r.A.Y - dy);
-  r.R = Pt(Frame.X + m.ARx, Frame.Y + m.ARy);
-  r.T = Pt(Frame.X + m.ATx, Frame.Y + m.ATy);
+  r.A = gearcommon::AxleAt(m.PistStroke / 2 + m.CG, m.Common);
+  r.R = gearcommon::OnFrame(r.A, m.ARx, m.ARy, m.Common);
+  r.T = gearcommon::OnFrame(r.A, m.ATx, m.ATy, m.Common);
   r.MarkSize = m.PistStroke / 2;
   // The three rigid links as lengths and angles.
   r.CULen = std::hypot(m.CX + m.UXx, m.UXy);
@@ -150,6 +140,11 @@ void CalcGear(double CrankAngle, double Gear) {
     }
     return SolveOutcome::Fail();
   });
+}
+
+// The sweep's piston position: the gudgeon from O, in per cent of the stroke.
+double PistonPercent() {
+  return gearcommon::PistonPercentOForm(S.Rt.G.X, S.Rt.O.X, S.Mdl.PistStroke);
 }
 
 }  // namespace zor1

@@ -6,9 +6,9 @@
 // link from the lifting arm R-K, which the gear setting turns.
 //
 // Files: state.cpp (the module state), model.cpp (example data, the model's definition), params.cpp
-// (the parameter table: record slots and the geometry sheet), solver.cpp (SetupGear, CalcGear;
-// pure), draw.cpp (DrawGear, AnnotateGear), sheets.cpp (EditMain, EditGeometry), slots.cpp
-// (PackRecord, UnpackRecord).
+// (the parameter table: record slots and the geometry sheet; the record is the layout alone),
+// solver.cpp (SetupGear, CalcGear, PistonPercent; pure), draw.cpp (DrawGear, AnnotateGear),
+// sheets.cpp (EditMain, EditGeometry).
 #pragma once
 
 #include <span>
@@ -102,14 +102,11 @@ const gearcommon::RecordLayout& Layout();
 void ExampleData();                             // model.cpp
 gearcommon::SetupReport SetupGear();            // solver.cpp
 void CalcGear(double CrankAngle, double Gear);  // solver.cpp
-double PistonPercent();                         // model.cpp
+double PistonPercent();                         // solver.cpp
 void DrawGear();                                // draw.cpp
 void AnnotateGear();                            // draw.cpp
 void EditMain();                                // sheets.cpp
 void EditGeometry();                            // sheets.cpp
-// slots.cpp: the record and its reading.
-void PackRecord(gearcommon::ModelFileRecord& Rec, gearcommon::PackStatus& Status);
-gearcommon::UnpackOutcome UnpackRecord(const gearcommon::ModelFileRecord& Rec);
 // model.cpp: the definition, and the operations table the common core builds from it.
 const gearcommon::ModelDefinition& Definition();
 const shell::GearModel& Model();

@@ -49,13 +49,13 @@ TEST_F(Dun1Test, GraphRangeIsReadOnlyBelowTheMark) {
   gearcommon::SetSlot(Rec, 28, 4.0, St);    // elRadius
   gearcommon::SetSlot(Rec, 0, 2.0, St);     // another model's number
   state::Global.GraphXMin = -3;             // a zoomed working range
-  dun1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(dun1::Definition(), Rec);
   EXPECT_EQ(D().elRadius, 4.0);
   EXPECT_EQ(C().ModelId, 2.0);
   EXPECT_EQ(C().SavedGraphRange.GraphXMin, -2.0);
   EXPECT_EQ(state::Global.GraphXMin, -2.0);
   gearcommon::SetSlot(Rec, 14, 0.0009, St);
-  dun1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(dun1::Definition(), Rec);
   EXPECT_EQ(state::Global.GraphXMin, -7.0);
 }
 
@@ -68,7 +68,7 @@ TEST_F(Dun1Test, RandomRecordsNeverBreakTheSolver) {
       Seed = Seed * 1103515245u + 12345u;
       B = static_cast<std::uint8_t>(Seed >> 16);
     }
-    dun1::UnpackRecord(Rec);
+    gearcommon::UnpackRecordOf(dun1::Definition(), Rec);
     dun1::Model().SetupGear();
     for (int i = 0; i < 8; ++i) {
       dun1::CalcGear(i * 0.8, 1.0);

@@ -35,7 +35,7 @@ TEST_F(Dun2Test, PackedExampleLayoutAndRoundTrip) {
                                            {36, 0.9375},  {38, -2.0},   {42, 2.0}};
   for (const auto& [Slot, V] : Sample) EXPECT_EQ(GetSlot(Rec, Slot), V) << Slot;
   EXPECT_NEAR(GetSlot(Rec, 21), -0.175, 1e-10);
-  dun2::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(dun2::Definition(), Rec);
   EXPECT_EQ(C().ModelId, 5.0);
   EXPECT_EQ(Packed().Bytes, Rec.Bytes);
 }
@@ -47,7 +47,7 @@ TEST_F(Dun2Test, StoredDirectionLastsUntilTheNextSetup) {
   gearcommon::SetSlot(Rec, 14, 1.0, St);   // no graph range in this file
   gearcommon::SetSlot(Rec, 38, -9.0, St);
   state::Global.GraphXMin = -3;
-  dun2::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(dun2::Definition(), Rec);
   EXPECT_EQ(C().Forward, -1.0);
   EXPECT_EQ(state::Global.GraphXMin, -2.0);
   dun2::Model().SetupGear();  // the shell's set-up after the transfer

@@ -48,7 +48,7 @@ TEST_F(Tuv1Test, RoundTripAndTheModelNumber) {
   const ModelFileRecord Rec = Packed();
   EXPECT_EQ(GetSlot(Rec, 0), 7.0);
   const tuv1::ModelBlock Before = M();
-  tuv1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(tuv1::Definition(), Rec);
   EXPECT_EQ(C().ModelId, 7.0);
   EXPECT_EQ(M().ARx, -3.5);
   EXPECT_EQ(M().ARy, -1.0);
@@ -62,7 +62,7 @@ TEST_F(Tuv1Test, RoundTripAndTheModelNumber) {
   PackStatus St;
   gearcommon::SetSlot(Other, 0, 6.0, St);
   gearcommon::SetSlot(Other, 19, 2.5, St);
-  tuv1::UnpackRecord(Other);
+  gearcommon::UnpackRecordOf(tuv1::Definition(), Other);
   EXPECT_EQ(C().ModelId, 6.0);
   EXPECT_EQ(M().LM, 2.5);
 }
@@ -73,7 +73,7 @@ TEST_F(Tuv1Test, GraphRangeIsReadOnlyBelowTheMark) {
   gearcommon::SetSlot(Rec, 41, -9.0, St);
   gearcommon::SetSlot(Rec, 45, 3.0, St);
   state::Global.GraphXMin = -4;  // a zoomed working range
-  tuv1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(tuv1::Definition(), Rec);
   EXPECT_EQ(C().SavedGraphRange.GraphXMin, -9.0);
   EXPECT_EQ(state::Global.GraphXMin, -9.0);
   EXPECT_EQ(state::Global.GraphXValve, 3.0);
@@ -82,7 +82,7 @@ TEST_F(Tuv1Test, GraphRangeIsReadOnlyBelowTheMark) {
   gearcommon::SetSlot(Rec, 36, 1.0, St);
   gearcommon::SetSlot(Rec, 41, -20.0, St);
   state::Global.GraphXMin = -4;
-  tuv1::UnpackRecord(Rec);
+  gearcommon::UnpackRecordOf(tuv1::Definition(), Rec);
   EXPECT_EQ(C().SavedGraphRange.GraphXMin, -9.0);
   EXPECT_EQ(state::Global.GraphXMin, -9.0);
 }
@@ -94,7 +94,7 @@ TEST_F(Tuv1Test, RandomRecordsNeverHangTheSolver) {
   for (int n = 0; n < 60; ++n) {
     ModelFileRecord Rec;
     for (auto& b : Rec.Bytes) b = static_cast<std::uint8_t>(Rng());
-    tuv1::UnpackRecord(Rec);
+    gearcommon::UnpackRecordOf(tuv1::Definition(), Rec);
     tuv1::SetupGear();
     for (int i = 0; i < 36; ++i) {
       tuv1::CalcGear(i * std::numbers::pi / 18, state::Global.Gear);

@@ -248,7 +248,7 @@ TEST_F(Zor1Test, FailedStepsOfASweepListTheTruePistonTravel) {
 TEST_F(Zor1Test, PackedExample) {
   ModelFileRecord Rec;
   PackStatus St;
-  zor1::PackRecord(Rec, St);
+  gearcommon::PackRecordOf(zor1::Definition(), Rec, St);
   ASSERT_TRUE(St.Ok);
   EXPECT_EQ(gearcommon::SlotBytes(Rec, 0), (Real6{0x84, 0, 0, 0, 0, 0x30}));
   EXPECT_EQ(gearcommon::SlotBytes(Rec, 42), (Real6{0x81, 0, 0, 0, 0, 0}));
@@ -271,20 +271,20 @@ TEST_F(Zor1Test, PackedExample) {
 TEST_F(Zor1Test, AnotherModelsFileLoadsSlotBySlot) {
   ModelFileRecord Rec;
   PackStatus St;
-  zor1::PackRecord(Rec, St);
+  gearcommon::PackRecordOf(zor1::Definition(), Rec, St);
   gearcommon::SetSlot(Rec, 0, 3.0, St);
   gearcommon::SetSlot(Rec, 31, 21.0, St);
   gearcommon::SetSlot(Rec, 41, 3.0, St);
   gearcommon::SetSlot(Rec, 35, -50.0, St);
   gearcommon::SetSlot(Rec, 42, 7.0, St);
   ASSERT_TRUE(St.Ok);
-  EXPECT_EQ(zor1::UnpackRecord(Rec).Notice, nullptr);
+  EXPECT_EQ(gearcommon::UnpackRecordOf(zor1::Definition(), Rec).Notice, nullptr);
   EXPECT_EQ(C().ModelId, 3.0);
   EXPECT_EQ(M().KR, 21.0);
   EXPECT_EQ(M().MidLiftArmAngle, 3.0);
   EXPECT_EQ(C().SavedGraphRange.GraphYMin, -50.0);
   EXPECT_EQ(state::Global.GraphYMin, -50.0);
-  zor1::PackRecord(Rec, St);
+  gearcommon::PackRecordOf(zor1::Definition(), Rec, St);
   EXPECT_EQ(gearcommon::GetSlot(Rec, 42), 1.0);  // the filler is not read
 }
 
