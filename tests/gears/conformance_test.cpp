@@ -462,10 +462,13 @@ TEST_P(Conformance, ASweepWithFailedStepsListsTheTruePistonTravel) {
   shell::EventRecord Ev;
   const int Count = Sweep(Sound, Ev);
   ASSERT_EQ(Ev.FailedSteps, 0);
+  EXPECT_TRUE(Ev.Unsolved.none());
   *field = SpoiltValue(GetParam());
   definition().SetupGear();
   ASSERT_EQ(Sweep(Spoilt, Ev), Count);
   EXPECT_GT(Ev.FailedSteps, 0);
+  // the failed steps are the ones the detailed listing shows as not solved
+  EXPECT_EQ(static_cast<int>(Ev.Unsolved.count()), Ev.FailedSteps);
   for (int i = 0; i <= Count; ++i) EXPECT_NEAR(Spoilt[i], Sound[i], 1e-9) << "step " << i;
 }
 
