@@ -213,7 +213,7 @@ std::vector<std::string> SetGeometry(int Cell, const std::string& Value) {
   s.insert(s.end(), {"keys " + Value, "key Return", "key Esc", "key Esc"});
   return s;
 }
-constexpr int kClearanceCell = 5, kEXCell = 27;
+constexpr int kClearanceCell = 5, kGCCell = 10, kEXCell = 27;
 
 TEST_F(Rux2Run, APositionThatCannotBeSolvedSaysSoOnThePictureAndInTheMovie) {
   // The example solves at every angle; an eccentric rod of 1 at none.
@@ -250,6 +250,20 @@ TEST_F(Rux2Run, AClearanceOfZeroKeepsTheEventsValid) {
   ASSERT_EQ(ind.size(), 640u * 350u);
   EXPECT_EQ(CountIndex(ind, 2, 70, 60, 620, 300), 0);  // no curves
   EXPECT_GT(CountIndex(ind, 1, 0, 28, 600, 36), 300);  // the "Meaningless indicator diagram" row
+}
+
+TEST_F(Rux2Run, TheDetailedListingShowsStepsThatCouldNotBeSolved) {
+  // A con rod of 0.5 cannot reach the piston line at steps 19 to 27 and 33 to 37 of 60.
+  std::vector<std::string> s = SetGeometry(kGCCell, "0.5");
+  s.insert(s.end(), {"keys v", "keys s", "keys 2", "key Return", "dump page2", "key Return",
+                     "key Return", "key Return", "key Esc", "key Esc", "keys q"});
+  const RunResult r = Run(Steps(s));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> page = Dump("page2");
+  EXPECT_TRUE(Has(page, "Detailed Listing - Valve events are improper.")) << DumpText("page2");
+  for (const char* row : {"  27        162          not solved", "  32        192            107          -0.566",
+                          "  33        198          not solved", "  37        222          not solved"})
+    EXPECT_TRUE(Has(page, row)) << row << "\n" << DumpText("page2");
 }
 
 TEST_F(Rux2Run, SaveAndRestoreAModelFile) {
