@@ -302,6 +302,35 @@ TEST_P(Conformance, BacklashDeadBand) {
   }
 }
 
+// A negative backlash, typed on the sheet or held by a file, is kept as it stands and acts as
+// the backlash of its size: the same valve over a revolution, so the same events.
+TEST_P(Conformance, ANegativeBacklashActsByItsSize) {
+  const ModelRow* r = row();
+  ASSERT_NE(r, nullptr);
+  auto Sweep = [&](double Half, shell::StepArray& V) {
+    common().HalfBacklash = Half;
+    common().ValveDispLast = 0;
+    definition().SetupGear();  // a solver that starts from its last solution starts afresh
+    shell::StepArray A, P;
+    shell::EventRecord Ev;
+    std::int16_t Count = 0;
+    model().CalcRevolution(A, P, V, Count, Ev);
+    EXPECT_EQ(Ev.FailedSteps, 0);
+    return Count;
+  };
+  shell::StepArray None, Positive, Negative;
+  const int Count = Sweep(0, None);
+  ASSERT_EQ(Sweep(r->Half, Positive), Count);
+  ASSERT_EQ(Sweep(-r->Half, Negative), Count);
+  EXPECT_EQ(common().HalfBacklash, -r->Half);
+  bool lags = false;  // the band is seen in the sweep
+  for (int i = 0; i <= Count; ++i) {
+    EXPECT_EQ(Negative[i], Positive[i]) << "step " << i;
+    lags = lags || Positive[i] != None[i];
+  }
+  EXPECT_TRUE(lags);
+}
+
 TEST_P(Conformance, SolutionsOverRevolutionsAreFiniteAndPeriodic) {
   for (double gear : {definition().Startup.StartGear, 0.5, -0.5}) {
     for (int i = 0; i <= 72; ++i) {
@@ -489,6 +518,9 @@ TEST(BacklashDeadBand, FollowsOnlyBeyondTheBand) {
       {0.25, 0.0, {{1.0, 0.75}, {0.9, 0.75}, {0.5, 0.75}, {0.4, 0.65}}},
       {0.25, 0.3, {{0.3, 0.3}}},  // raw equal to the valve: it stays
       {0.0, 0.0, {{0.3, 0.3}, {-0.2, -0.2}, {-0.2, -0.2}}},
+      // a backlash acts by its size: the first table again with the half width negative
+      {-0.05, 0.0, {{0.0, 0.0}, {0.03, 0.0}, {0.2, 0.15}, {0.18, 0.15}, {0.1, 0.15}, {0.09, 0.14},
+                    {0.0, 0.05}, {0.05, 0.05}, {0.11, 0.06}}},
   };
   for (const Table& t : tables) {
     double last = t.last;
