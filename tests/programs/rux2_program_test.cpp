@@ -284,6 +284,39 @@ TEST_F(Rux2Run, SaveAndRestoreAModelFile) {
   EXPECT_NE(other.find("13.60"), std::string::npos) << other;  // 11 + 13/5
 }
 
+TEST_F(Rux2Run, AValueThatCannotBeStoredRefusesOnlyTheSave) {
+  // A file without the format mark whose GVy and TV are the largest value a file holds: it
+  // restores, and the APy derived from them (their sum) cannot be stored.
+  const RunResult save = Run(Steps({"keys t", "keys s", "keys good", "key Return", "keys q",
+                                    "keys q"}));
+  ASSERT_EQ(save.status, 0) << save.err;
+  std::string huge = ReadFile(tmp_.dir() + "/good.lo2");
+  ASSERT_EQ(huge.size(), 556u);
+  const std::string largest("\xFF\xFF\xFF\xFF\xFF\x7F", 6);
+  huge.replace(6 * 2, 6, largest);              // GVy
+  huge.replace(6 * 3, 6, largest);              // TV
+  huge.replace(6 * 25, 6, std::string(6, '\0'));  // no format mark
+  WriteFile(tmp_.dir() + "/huge.lo2", huge);
+  // Restore huge (the second of the list), leave; then the menu again: Save refuses, Erase
+  // takes huge away, Restore brings back good, and Save writes it.
+  const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Right", "key Return",
+                                 "dump restored", "keys q", "keys t", "dump menu", "keys s",
+                                 "dump refused", "key Return", "keys e", "key Right",
+                                 "key Right", "key Return", "keys r", "key Right",
+                                 "key Return", "keys s", "keys again", "key Return", "keys q",
+                                 "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("restored"), "File: huge.lo2")) << DumpText("restored");
+  EXPECT_TRUE(Has(Dump("menu"), "Save    Restore    Erase    Help   Quit")) << DumpText("menu");
+  const std::vector<std::string> refused = Dump("refused");
+  EXPECT_TRUE(Has(refused, "Cannot store the value 3.40282e+38 (APy Axle2ExpLinkTrun)."))
+      << DumpText("refused");
+  EXPECT_TRUE(Has(refused, "Nothing was saved.")) << DumpText("refused");
+  EXPECT_FALSE(Has(refused, "Enter a filename")) << DumpText("refused");
+  EXPECT_FALSE(std::filesystem::exists(tmp_.dir() + "/huge.lo2"));
+  EXPECT_EQ(ReadFile(tmp_.dir() + "/again.lo2"), ReadFile(tmp_.dir() + "/good.lo2"));
+}
+
 TEST_F(Rux2Run, ByMouse) {
   // clicks on the main menu's items (row 2), a right click to leave each screen; in the
   // motion display a left click steps the crank forward
