@@ -92,12 +92,12 @@ void SaveData(std::span<uint8_t, kRecordBytes> Rec) {
 }
 
 // Why the record cannot be saved, in a message window until a key or a click.
-void RefuseSave(std::string_view Refusal) {
+void RefuseSave(std::string_view refusal) {
   windows::ScopedWindow W(8, windows::AbsWhereY() + 2, 62, 1, 1);
   if (!W->Opened) return;  // out of heap: its message was shown; the colours go back
-  const std::size_t nl = Refusal.find('\n');
-  plat::WriteLn(Refusal.substr(0, nl));
-  if (nl != std::string_view::npos) plat::Write(Refusal.substr(nl + 1));
+  const std::size_t nl = refusal.find('\n');
+  plat::WriteLn(refusal.substr(0, nl));
+  if (nl != std::string_view::npos) plat::Write(refusal.substr(nl + 1));
   windows::WindFooter(W, "Hit any key...");
   windows::WaitKeyOrClick();
 }
@@ -195,7 +195,7 @@ std::string RefusalOfName(std::string_view Name) {
   return {};
 }
 
-bool FileTransfer(std::span<uint8_t, kRecordBytes> Rec, std::string_view SaveRefusal) {
+bool FileTransfer(std::span<uint8_t, kRecordBytes> Rec, std::string_view save_refusal) {
   windows::ScopedWindow W(2, windows::AbsWhereY() + 2, 76, 0, 6);
   windows::WindTitle(W, "File transfer");
   menu::MenuRec M;
@@ -209,7 +209,7 @@ bool FileTransfer(std::span<uint8_t, kRecordBytes> Rec, std::string_view SaveRef
     plat::Write("File: " + G().DataFileName);
     const char c = plat::UpCase(menu::RunMenu(M));
     if (c == 'Q' || c == windows::kEscape) break;
-    if (c == 'S' && !restored && !SaveRefusal.empty()) RefuseSave(SaveRefusal);
+    if (c == 'S' && !restored && !save_refusal.empty()) RefuseSave(save_refusal);
     else if (c == 'S') SaveData(Rec);
     else if (c == 'R') restored = RestoreData(Rec) || restored;
     else if (c == 'E') EraseData();

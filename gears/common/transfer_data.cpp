@@ -11,17 +11,17 @@ namespace gearcommon {
 std::string CellOfSlot(const ModelDefinition& Def, int Slot) {
   for (const Param& P : Def.Layout().Params) {
     if (P.Slot != Slot || !P.Caption) continue;
-    std::string Caption = P.Caption;
-    Caption.erase(Caption.find_last_not_of(' ') + 1);
-    return Caption;
+    std::string caption = P.Caption;
+    caption.erase(caption.find_last_not_of(' ') + 1);
+    return caption;
   }
   return "slot " + std::to_string(Slot);
 }
 
-std::string UnencodableMessage(const PackStatus& Status, const std::string& Cell) {
+std::string UnencodableMessage(const PackStatus& Status, const std::string& cell) {
   char value[40];
   std::snprintf(value, sizeof value, "%.6g", Status.Value);
-  return std::string("Cannot store the value ") + value + " (" + Cell + ").\nNothing was saved.";
+  return std::string("Cannot store the value ") + value + " (" + cell + ").\nNothing was saved.";
 }
 
 void TransferData(const ModelDefinition& Def) {

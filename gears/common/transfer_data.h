@@ -18,7 +18,7 @@ void TransferData(const ModelDefinition& Def);
 // Axle2ExpLinkTrun"); "slot N" for a slot no sheet of the table shows.
 std::string CellOfSlot(const ModelDefinition& Def, int Slot);
 
-// The two lines of the message that refuses the save, naming Cell.
-std::string UnencodableMessage(const PackStatus& Status, const std::string& Cell);
+// The two lines of the message that refuses the save, naming the cell.
+std::string UnencodableMessage(const PackStatus& Status, const std::string& cell);
 
 }  // namespace gearcommon

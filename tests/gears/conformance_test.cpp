@@ -307,26 +307,26 @@ TEST_P(Conformance, BacklashDeadBand) {
 TEST_P(Conformance, ANegativeBacklashActsByItsSize) {
   const ModelRow* r = row();
   ASSERT_NE(r, nullptr);
-  auto Sweep = [&](double Half, shell::StepArray& V) {
-    common().HalfBacklash = Half;
+  auto sweep = [&](double half, shell::StepArray& v) {
+    common().HalfBacklash = half;
     common().ValveDispLast = 0;
     definition().SetupGear();  // a solver that starts from its last solution starts afresh
-    shell::StepArray A, P;
-    shell::EventRecord Ev;
-    std::int16_t Count = 0;
-    model().CalcRevolution(A, P, V, Count, Ev);
-    EXPECT_EQ(Ev.FailedSteps, 0);
-    return Count;
+    shell::StepArray a, p;
+    shell::EventRecord ev;
+    std::int16_t count = 0;
+    model().CalcRevolution(a, p, v, count, ev);
+    EXPECT_EQ(ev.FailedSteps, 0);
+    return count;
   };
-  shell::StepArray None, Positive, Negative;
-  const int Count = Sweep(0, None);
-  ASSERT_EQ(Sweep(r->Half, Positive), Count);
-  ASSERT_EQ(Sweep(-r->Half, Negative), Count);
+  shell::StepArray none, positive, negative;
+  const int count = sweep(0, none);
+  ASSERT_EQ(sweep(r->Half, positive), count);
+  ASSERT_EQ(sweep(-r->Half, negative), count);
   EXPECT_EQ(common().HalfBacklash, -r->Half);
   bool lags = false;  // the band is seen in the sweep
-  for (int i = 0; i <= Count; ++i) {
-    EXPECT_EQ(Negative[i], Positive[i]) << "step " << i;
-    lags = lags || Positive[i] != None[i];
+  for (int i = 0; i <= count; ++i) {
+    EXPECT_EQ(negative[i], positive[i]) << "step " << i;
+    lags = lags || positive[i] != none[i];
   }
   EXPECT_TRUE(lags);
 }
