@@ -4,17 +4,26 @@
 #include <span>
 
 #include "gears/common/setup_report.h"
+#include "gears/common/sheets.h"
 #include "toolkit/transfer.h"
 
 namespace gearcommon {
 
+namespace {
+
+std::string WithoutTrailingBlanks(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+}  // namespace
+
 std::string CellOfSlot(const ModelDefinition& Def, int Slot) {
-  for (const Param& P : Def.Layout().Params) {
-    if (P.Slot != Slot || !P.Caption) continue;
-    std::string caption = P.Caption;
-    caption.erase(caption.find_last_not_of(' ') + 1);
-    return caption;
-  }
+  const RecordLayout& L = Def.Layout();
+  for (const Param& P : L.Params)
+    if (P.Slot == Slot && P.Caption) return WithoutTrailingBlanks(P.Caption);
+  if (L.GraphSlot > 0 && Slot >= L.GraphSlot && Slot < L.GraphSlot + 5)
+    return WithoutTrailingBlanks(kGraphRangeCaptions[Slot - L.GraphSlot]);
   return "slot " + std::to_string(Slot);
 }
 

@@ -14,8 +14,9 @@ namespace gearcommon {
 // model is then unpacked only when a file was restored, and is otherwise left as it was.
 void TransferData(const ModelDefinition& Def);
 
-// The cell a record slot is edited in, by its caption without the trailing blanks ("APy
-// Axle2ExpLinkTrun"); "slot N" for a slot no sheet of the table shows.
+// The cell a record slot is edited in, by its caption without the trailing blanks: the
+// parameter table's ("APy Axle2ExpLinkTrun") or the graph range's on the "Edit Other" sheet
+// ("Graph XMin"); "slot N" for a slot neither shows.
 std::string CellOfSlot(const ModelDefinition& Def, int Slot);
 
 // The two lines of the message that refuses the save, naming the cell.

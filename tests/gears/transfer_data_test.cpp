@@ -38,12 +38,13 @@ UnpackOutcome Unpack(const ModelFileRecord& Rec) {
   Common.Description = GetDescription(Rec);
   return {};
 }
-// Its sheet shows the value; the gamma is stored but shown on no sheet of the table.
+// Its sheet shows the value; the gamma is stored but shown on no sheet of the table; the graph
+// range from slot 33.
 const Param kParams[] = {{.Field = &Value, .Slot = 1, .Sheet = 'G', .Caption = "Value        "},
                          {.Field = &Common.Gamma, .Slot = 7}};
 const RecordLayout& Layout() {
   static const RecordLayout L{
-      .ModelNumber = 2, .Params = kParams, .Fixed = {}, .GraphSlot = 0, .MarkSlot = 0, .MarkLimit = 0};
+      .ModelNumber = 2, .Params = kParams, .Fixed = {}, .GraphSlot = 33, .MarkSlot = 0, .MarkLimit = 0};
   return L;
 }
 }  // namespace fake
@@ -138,7 +139,10 @@ TEST(TransferData, AValueThatCannotBeStoredGivesWayToARestoredFile) {
 TEST(TransferData, CellsAreNamedByTheirCaptions) {
   EXPECT_EQ(CellOfSlot(Hooks(), 1), "Value");
   EXPECT_EQ(CellOfSlot(Hooks(), 7), "slot 7");  // stored, but shown on no sheet of the table
-  EXPECT_EQ(CellOfSlot(Hooks(), 40), "slot 40");
+  // the graph range (from slot 33) by the captions of the Edit Other sheet
+  EXPECT_EQ(CellOfSlot(Hooks(), 33), "Graph XMin");
+  EXPECT_EQ(CellOfSlot(Hooks(), 37), "Graph XValve");
+  EXPECT_EQ(CellOfSlot(Hooks(), 38), "slot 38");
 }
 
 TEST(TransferData, ARefusedSaveWithoutHeapForItsMessageLeavesTheColours) {
