@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 namespace shell {
@@ -50,6 +51,10 @@ struct EventRecord {
   // failed (CommonModel::SolutionFailed / GearModel::LastSolutionFailed). Any failed step
   // makes the events improper.
   std::int16_t FailedSteps = 0;
+  // Written by CalcRevolution with FailedSteps: the steps 0..N (in index order) whose
+  // solution failed. Their entries in the step arrays are no result: the crank angle and
+  // the piston are where the crank put them, the valve where it last was.
+  std::bitset<kMaxSteps + 1> Unsolved;
   // Written by CalcValveEvents: the same as its EventsImproper result, kept with the record
   // so that a gear family can tell each gear's events apart. When it is true no event
   // field may be used as an index (some may be kNoEvent) and both pressure arrays are zero.

@@ -11,6 +11,7 @@ namespace shell {
 namespace {
 
 constexpr const char* kImproper = "Valve events are improper.";
+constexpr const char* kNotSolved = "not solved";
 
 // The two header lines of every page of the detailed listing.
 void DetailedHeader(const EventRecord& E) {
@@ -91,9 +92,13 @@ void DetailedListing(const EventRecord& E, const StepArray& CrankAngles,
               {E.BotStmOff, " bot stm off"}, {E.BotExhOff, " bot exh off"}};
   for (int i = 0; i <= N; ++i) {
     std::string Row = plat::FormatFixed(i, 4, 0) + std::string(3, ' ') +
-                      plat::FormatFixed(geom::Degrees(CrankAngles[i]), 8, 0) + std::string(7, ' ') +
-                      plat::FormatFixed(PistonPercent[i], 8, 0) + std::string(8, ' ') +
-                      plat::FormatFixed(ValveDisps[i], 8, 3);
+                      plat::FormatFixed(geom::Degrees(CrankAngles[i]), 8, 0);
+    // A step that could not be solved has no piston or valve figure of its own.
+    if (E.Unsolved[i])
+      Row += std::string(10, ' ') + kNotSolved;
+    else
+      Row += std::string(7, ' ') + plat::FormatFixed(PistonPercent[i], 8, 0) +
+             std::string(8, ' ') + plat::FormatFixed(ValveDisps[i], 8, 3);
     if (ValveDisps[i] > Maximum) Maximum = ValveDisps[i];
     if (ValveDisps[i] < Minimum) Minimum = ValveDisps[i];
     for (const auto& t : tags)

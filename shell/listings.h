@@ -16,7 +16,8 @@ void SummaryEventListing(const EventRecord& Events, const StepArray& CrankAngles
                          const StepArray& PistonPercent, const StepArray& ValveDisps, int N);
 
 // Every step 0..N, 19 to a page, the events tagged on their steps, then the valve's travel.
-// The title says when the events are improper.
+// A step that could not be solved (Events.Unsolved) shows "not solved" in place of its piston
+// and valve figures. The title says when the events are improper.
 void DetailedListing(const EventRecord& Events, const StepArray& CrankAngles,
                      const StepArray& PistonPercent, const StepArray& ValveDisps, int N);
 

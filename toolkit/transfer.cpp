@@ -91,7 +91,19 @@ void SaveData(std::span<uint8_t, kRecordBytes> Rec) {
   }
 }
 
-void RestoreData(std::span<uint8_t, kRecordBytes> Rec) {
+// Why the record cannot be saved, in a message window until a key or a click.
+void RefuseSave(std::string_view refusal) {
+  windows::ScopedWindow W(8, windows::AbsWhereY() + 2, 62, 1, 1);
+  if (!W->Opened) return;  // out of heap: its message was shown; the colours go back
+  const std::size_t nl = refusal.find('\n');
+  plat::WriteLn(refusal.substr(0, nl));
+  if (nl != std::string_view::npos) plat::Write(refusal.substr(nl + 1));
+  windows::WindFooter(W, "Hit any key...");
+  windows::WaitKeyOrClick();
+}
+
+// True when a file was read into Rec.
+bool RestoreData(std::span<uint8_t, kRecordBytes> Rec) {
   if (!G().DataSaved) {
     windows::ScopedWindow W(windows::AbsWhereX(), windows::AbsWhereY() + 2, 50, 1, 1);
     plat::Write("     WARNING! Current data not saved.");
@@ -107,7 +119,7 @@ void RestoreData(std::span<uint8_t, kRecordBytes> Rec) {
     windows::WindTitle(W, "Pick a file to Retrieve");
     picker::PickFile(kPickRows, kPickCols, 2, 1, 15, "*" + G().DataExt, G().DataFileName);
   }
-  if (G().DataFileName.empty()) return;
+  if (G().DataFileName.empty()) return false;
 
   windows::ScopedWindow W(windows::AbsWhereX(), windows::AbsWhereY() + 2, 50, 0, 3);
   windows::WindTitle(W, "Reading file " + G().DataFileName);
@@ -117,11 +129,12 @@ void RestoreData(std::span<uint8_t, kRecordBytes> Rec) {
     windows::WindFooter(W, "Hit any key...");
     windows::WaitKeyOrClick();
     G().DataFileName = in_memory;
-  } else {
-    G().DataSaved = true;
-    plat::Write("          --- Success ---   ");
-    plat::Delay(500);
+    return false;
   }
+  G().DataSaved = true;
+  plat::Write("          --- Success ---   ");
+  plat::Delay(500);
+  return true;
 }
 
 void EraseData() {
@@ -182,12 +195,13 @@ std::string RefusalOfName(std::string_view Name) {
   return {};
 }
 
-void FileTransfer(std::span<uint8_t, kRecordBytes> Rec) {
+bool FileTransfer(std::span<uint8_t, kRecordBytes> Rec, std::string_view save_refusal) {
   windows::ScopedWindow W(2, windows::AbsWhereY() + 2, 76, 0, 6);
   windows::WindTitle(W, "File transfer");
   menu::MenuRec M;
   menu::MakeMenu(M, kMenuItems);
   M.Selected = 2;
+  bool restored = false;
   for (;;) {  // every pass runs the menu, which waits for input
     plat::ClrScr();
     menu::DrawMenuBar(M);
@@ -195,11 +209,13 @@ void FileTransfer(std::span<uint8_t, kRecordBytes> Rec) {
     plat::Write("File: " + G().DataFileName);
     const char c = plat::UpCase(menu::RunMenu(M));
     if (c == 'Q' || c == windows::kEscape) break;
-    if (c == 'S') SaveData(Rec);
-    else if (c == 'R') RestoreData(Rec);
+    if (c == 'S' && !restored && !save_refusal.empty()) RefuseSave(save_refusal);
+    else if (c == 'S') SaveData(Rec);
+    else if (c == 'R') restored = RestoreData(Rec) || restored;
     else if (c == 'E') EraseData();
     else if (c == 'H') ExplainTransfer();
   }
+  return restored;
 }
 
 void TransferInit() {}

@@ -18,7 +18,11 @@ inline constexpr std::size_t kMaxTypedName = 8;  // characters before the extens
 
 // The menu: Save, Restore (highlighted first), Erase, Help, Quit. Rec is read and written in
 // place; a failed restore leaves it as it was, and the file name of the model in memory with it.
-void FileTransfer(std::span<uint8_t, kRecordBytes> Rec);
+// A save_refusal that is not empty says why Rec cannot be saved (one line, or two split at
+// '\n'): until a file is restored into Rec, Save shows it in a message window, waits for a
+// key or a click and writes nothing; Restore, Erase and Help work as ever. True when a file
+// was restored into Rec.
+bool FileTransfer(std::span<uint8_t, kRecordBytes> Rec, std::string_view save_refusal = {});
 void TransferInit();  // module start-up: nothing to do
 
 // Reads the first record of a data file into Rec. Result 0, or the error that stopped it: 2 no

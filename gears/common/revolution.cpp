@@ -38,6 +38,7 @@ void CalcRevolution(const ModelDefinition& Def, shell::StepArray& CrankAngles,
     PistonPercent[k] = Piston;
     ValveDisps[k] = m.ValveDisp;
     CrankAngles[k] = a;
+    Events.Unsolved[k] = StepFailed;
     plat::GotoXY(1, 1);
     plat::Write(plat::FormatFixed(i * 100.0 / N, 4, 0) + "%");
   }

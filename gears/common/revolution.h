@@ -12,7 +12,8 @@ namespace gearcommon {
 // of GlobalState and fills entries 0..N of the three arrays (from the end, N - i, when the
 // engine runs backwards, so that index order is the crank's travel), writing the progress in
 // per cent at the top left of the current text window. Count := N; the model part of Events
-// (PortSpacing .. InsideAdm) and Events.FailedSteps are filled; the rest is left alone.
+// (PortSpacing .. InsideAdm), Events.FailedSteps and Events.Unsolved[0..N] are filled; the
+// rest is left alone.
 // An N outside 1..kMaxSteps is taken as the nearest bound, so the arrays are never overrun.
 // A piston position that is not finite (a stroke of 0) counts as a failed step and is kept
 // as 0. A failure report of the model is shown once, after the sweep.

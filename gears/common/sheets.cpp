@@ -102,11 +102,11 @@ void EditOther(CommonModel& M, EditOtherFooter Footer) {
   plat::GotoXY(1, 6);
   sheet::AddCell(M.Description, "Description        ", plat::WhereX(), plat::WhereY(), -1);
   Text(7, "======== Graph Range ========");
-  Cell(8, g.GraphXMin, "Graph XMin          ", 2);
-  Cell(9, g.GraphXMax, "Graph XMax          ", 2);
-  Cell(10, g.GraphYMin, "Graph YMin          ", 2);
-  Cell(11, g.GraphYMax, "Graph YMax          ", 2);
-  Cell(12, g.GraphXValve, "Graph XValve        ", 2);
+  Cell(8, g.GraphXMin, kGraphRangeCaptions[0], 2);
+  Cell(9, g.GraphXMax, kGraphRangeCaptions[1], 2);
+  Cell(10, g.GraphYMin, kGraphRangeCaptions[2], 2);
+  Cell(11, g.GraphYMax, kGraphRangeCaptions[3], 2);
+  Cell(12, g.GraphXValve, kGraphRangeCaptions[4], 2);
   Text(13, "======== expansion index =========");
   Cell(14, M.Gamma, "Gamma               ", 2);
   sheet::EditSheet();

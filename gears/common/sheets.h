@@ -17,6 +17,12 @@ namespace gearcommon {
 // becomes the edited range again on leaving) and the expansion index.
 void EditOther(CommonModel& M, EditOtherFooter Footer);
 
+// The captions of the graph range's cells on that sheet, in the order of the record's five
+// graph-range slots: XMin, XMax, YMin, YMax, XValve.
+inline constexpr const char* kGraphRangeCaptions[5] = {
+    "Graph XMin          ", "Graph XMax          ", "Graph YMin          ",
+    "Graph YMax          ", "Graph XValve        "};
+
 // The solution steps a sheet's value stands for: the nearest whole number, bounded to
 // 60..360 (bounded in double first, so any value converts safely); NaN keeps Old.
 std::int16_t SolutionStepsFromSheet(double V, std::int16_t Old);

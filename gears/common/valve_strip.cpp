@@ -1,5 +1,7 @@
 #include "gears/common/valve_strip.h"
 
+#include <cmath>
+
 #include "graphics/glib4.h"
 
 namespace gearcommon {
@@ -8,7 +10,7 @@ void DrawValve(const CommonModel& M, double X) {
   const double a = M.BobbinSpacing / 2;
   const double b = a + M.BobbinWidth;
   const double r = M.ValveDispRaw;
-  const double h = M.HalfBacklash;
+  const double h = std::fabs(M.HalfBacklash);  // a backlash acts by its size
   glib4::MoveW(X - b, 0.5);
   glib4::LineW(X - b, 0.05);
   glib4::LineW(X - a, 0.05);

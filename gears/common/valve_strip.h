@@ -12,7 +12,8 @@ namespace gearcommon {
 enum class PortForm { Narrow, Wide };
 
 // The valve at displacement X (bobbins from BobbinSpacing and BobbinWidth) and, over it, the
-// bracket at the position the linkage gives (ValveDispRaw) widened by HalfBacklash each side.
+// bracket at the position the linkage gives (ValveDispRaw) widened by the size of HalfBacklash
+// each side.
 void DrawValve(const CommonModel& M, double X);
 // The two steam ports (PortSpacing, PortWidth) as pockets below the port face.
 void DrawPorts(const CommonModel& M, PortForm Form);

@@ -81,6 +81,9 @@ Failure Solve(const ModelBlock& m, double a, double g, gearcommon::Attempt<RunTi
   w.T = Polar(w.R, m.RT, t + m.aLRT);
   w.C = Polar(w.A, m.AC, kPi + a);
   if (gearcommon::AllFinite({w.L, w.T, w.C})) Try.Settled();
+  // A crank throw that is not above 0 gives no stroke: the gudgeon would take the other
+  // intersection, and the piston's travel is measured by the throw.
+  if (!(m.AC > 0)) return Failure::G;
   if (Same(w.G0, w.O)) return Failure::G;  // no piston line to slide on
   std::int16_t Count = 0;
   geom::LineCircle(Circ(m.CG, w.C), Ln(w.G0, w.O), P1, P2, Count);

@@ -56,15 +56,18 @@ TEST_F(ValveStrip, ValveAndBracketWithoutAndWithBacklash) {
   EXPECT_TRUE(Drawn(2.05, 0.55));
   EXPECT_TRUE(Drawn(0.3, 0.6));
 
-  gfx::ClearDevice();
-  M.HalfBacklash = 0.1;
-  M.ValveDispRaw = 0.5;  // the linkage ahead of the valve
-  gearcommon::DrawValve(M, 0.3);
-  // Legs at r -+ (b + h) = 0.5 -+ 1.85; none at the valve's ends or at r -+ b.
-  EXPECT_TRUE(Drawn(0.5 - 1.85, 0.55));
-  EXPECT_TRUE(Drawn(0.5 + 1.85, 0.55));
-  for (double x : {0.5 - 1.75, 0.5 + 1.75, 0.3 - 1.75, 0.3 + 1.75})
-    EXPECT_FALSE(Drawn(x, 0.55)) << x;
+  for (double h : {0.1, -0.1}) {  // a backlash is drawn by its size
+    SCOPED_TRACE(h);
+    gfx::ClearDevice();
+    M.HalfBacklash = h;
+    M.ValveDispRaw = 0.5;  // the linkage ahead of the valve
+    gearcommon::DrawValve(M, 0.3);
+    // Legs at r -+ (b + h) = 0.5 -+ 1.85; none at the valve's ends or at r -+ b.
+    EXPECT_TRUE(Drawn(0.5 - 1.85, 0.55));
+    EXPECT_TRUE(Drawn(0.5 + 1.85, 0.55));
+    for (double x : {0.5 - 1.75, 0.5 + 1.75, 0.3 - 1.75, 0.3 + 1.75})
+      EXPECT_FALSE(Drawn(x, 0.55)) << x;
+  }
 }
 
 TEST_F(ValveStrip, NarrowAndWidePortFaces) {

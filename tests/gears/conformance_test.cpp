@@ -302,6 +302,35 @@ TEST_P(Conformance, BacklashDeadBand) {
   }
 }
 
+// A negative backlash, typed on the sheet or held by a file, is kept as it stands and acts as
+// the backlash of its size: the same valve over a revolution, so the same events.
+TEST_P(Conformance, ANegativeBacklashActsByItsSize) {
+  const ModelRow* r = row();
+  ASSERT_NE(r, nullptr);
+  auto sweep = [&](double half, shell::StepArray& v) {
+    common().HalfBacklash = half;
+    common().ValveDispLast = 0;
+    definition().SetupGear();  // a solver that starts from its last solution starts afresh
+    shell::StepArray a, p;
+    shell::EventRecord ev;
+    std::int16_t count = 0;
+    model().CalcRevolution(a, p, v, count, ev);
+    EXPECT_EQ(ev.FailedSteps, 0);
+    return count;
+  };
+  shell::StepArray none, positive, negative;
+  const int count = sweep(0, none);
+  ASSERT_EQ(sweep(r->Half, positive), count);
+  ASSERT_EQ(sweep(-r->Half, negative), count);
+  EXPECT_EQ(common().HalfBacklash, -r->Half);
+  bool lags = false;  // the band is seen in the sweep
+  for (int i = 0; i <= count; ++i) {
+    EXPECT_EQ(negative[i], positive[i]) << "step " << i;
+    lags = lags || positive[i] != none[i];
+  }
+  EXPECT_TRUE(lags);
+}
+
 TEST_P(Conformance, SolutionsOverRevolutionsAreFiniteAndPeriodic) {
   for (double gear : {definition().Startup.StartGear, 0.5, -0.5}) {
     for (int i = 0; i <= 72; ++i) {
@@ -462,10 +491,13 @@ TEST_P(Conformance, ASweepWithFailedStepsListsTheTruePistonTravel) {
   shell::EventRecord Ev;
   const int Count = Sweep(Sound, Ev);
   ASSERT_EQ(Ev.FailedSteps, 0);
+  EXPECT_TRUE(Ev.Unsolved.none());
   *field = SpoiltValue(GetParam());
   definition().SetupGear();
   ASSERT_EQ(Sweep(Spoilt, Ev), Count);
   EXPECT_GT(Ev.FailedSteps, 0);
+  // the failed steps are the ones the detailed listing shows as not solved
+  EXPECT_EQ(static_cast<int>(Ev.Unsolved.count()), Ev.FailedSteps);
   for (int i = 0; i <= Count; ++i) EXPECT_NEAR(Spoilt[i], Sound[i], 1e-9) << "step " << i;
 }
 
@@ -486,6 +518,9 @@ TEST(BacklashDeadBand, FollowsOnlyBeyondTheBand) {
       {0.25, 0.0, {{1.0, 0.75}, {0.9, 0.75}, {0.5, 0.75}, {0.4, 0.65}}},
       {0.25, 0.3, {{0.3, 0.3}}},  // raw equal to the valve: it stays
       {0.0, 0.0, {{0.3, 0.3}, {-0.2, -0.2}, {-0.2, -0.2}}},
+      // a backlash acts by its size: the first table again with the half width negative
+      {-0.05, 0.0, {{0.0, 0.0}, {0.03, 0.0}, {0.2, 0.15}, {0.18, 0.15}, {0.1, 0.15}, {0.09, 0.14},
+                    {0.0, 0.05}, {0.05, 0.05}, {0.11, 0.06}}},
   };
   for (const Table& t : tables) {
     double last = t.last;

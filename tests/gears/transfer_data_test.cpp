@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -37,6 +38,15 @@ UnpackOutcome Unpack(const ModelFileRecord& Rec) {
   Common.Description = GetDescription(Rec);
   return {};
 }
+// Its sheet shows the value; the gamma is stored but shown on no sheet of the table; the graph
+// range from slot 33.
+const Param kParams[] = {{.Field = &Value, .Slot = 1, .Sheet = 'G', .Caption = "Value        "},
+                         {.Field = &Common.Gamma, .Slot = 7}};
+const RecordLayout& Layout() {
+  static const RecordLayout L{
+      .ModelNumber = 2, .Params = kParams, .Fixed = {}, .GraphSlot = 33, .MarkSlot = 0, .MarkLimit = 0};
+  return L;
+}
 }  // namespace fake
 
 ModelDefinition Hooks() {
@@ -44,6 +54,7 @@ ModelDefinition Hooks() {
   h.Common = &fake::Common;
   h.PackRecord = fake::Pack;
   h.UnpackRecord = fake::Unpack;
+  h.Layout = fake::Layout;
   return h;
 }
 
@@ -69,30 +80,74 @@ TEST(TransferData, LeavingTheDialogueStillUnpacksTheRoundedModel) {
   EXPECT_EQ(fake::Common.Description, std::string(255, 'd'));  // cut to 255 when packed
 }
 
-TEST(TransferData, UnencodableValueIsReportedWithoutDialogue) {
+// A value that cannot be stored: the dialogue opens all the same; only its Save refuses,
+// naming the cell, and writes nothing; the model stays as it was unless a file is restored.
+TEST(TransferData, AValueThatCannotBeStoredRefusesOnlyTheSave) {
   for (double v : {std::numeric_limits<double>::quiet_NaN(), 1e39,
                    -std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(v);
-    Start("wait 100\ndump transfer_refused\nwait 500\nkey Return\nwait 500\nkey q\n");
+    Start("wait 100\ndump transfer_menu\nkey s\nwait 500\ndump transfer_refused\n"
+          "key Return\nwait 500\nkey q\n");
     fake::Value = v;
     fake::Common.Description = "kept";
     fake::Unpacked = 0;
     TransferData(Hooks());
+    EXPECT_NE(Dump("transfer_menu").find("File transfer"), std::string::npos);
     const std::string screen = Dump("transfer_refused");
-    EXPECT_NE(screen.find(UnencodableMessage({false, 1, v}).substr(0, 24)), std::string::npos)
+    EXPECT_NE(screen.find(UnencodableMessage({false, 1, v}, "Value").substr(0, 30)),
+              std::string::npos)
         << screen;
-    EXPECT_NE(screen.find("Nothing was transferred."), std::string::npos);
-    EXPECT_EQ(screen.find("File transfer"), std::string::npos);
+    EXPECT_NE(screen.find("(Value)."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Nothing was saved."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Enter a filename"), std::string::npos) << screen;
+    EXPECT_FALSE(std::filesystem::exists("noname.lo2"));
     EXPECT_EQ(fake::Unpacked, 0);
     EXPECT_EQ(fake::Common.Description, "kept");
     EXPECT_EQ(std::isnan(fake::Value), std::isnan(v));
+    if (!std::isnan(v)) {
+      EXPECT_EQ(fake::Value, v);
+    }
   }
-  EXPECT_EQ(UnencodableMessage({false, 4, std::numeric_limits<double>::quiet_NaN()}),
-            "Cannot store the value nan (slot 4).\nNothing was transferred.");
+  EXPECT_EQ(UnencodableMessage({false, 4, std::numeric_limits<double>::quiet_NaN()}, "slot 4"),
+            "Cannot store the value nan (slot 4).\nNothing was saved.");
 }
 
-TEST(TransferData, UnencodableValueWithoutHeapForTheMessageLeavesTheColours) {
-  Start("");  // nothing is read: the out-of-heap note pauses, no key is awaited
+TEST(TransferData, AValueThatCannotBeStoredGivesWayToARestoredFile) {
+  ModelFileRecord file;
+  PackStatus status;
+  fake::Value = 0.5;
+  fake::Common.Description = "from the file";
+  fake::Pack(file, status);
+  ASSERT_TRUE(status.Ok);
+  {
+    std::ofstream out("stored.lo2", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.Bytes.data()), kRecordSize);
+  }
+  Start("wait 100\nkey r\nwait 500\nkey Space\nwait 500\nkey Return\nwait 1500\nkey q\n");
+  state::Global.DataSaved = false;  // the warning first, then the first file of the list
+  fake::Value = 1e39;
+  fake::Common.Description = "kept";
+  fake::Unpacked = 0;
+  TransferData(Hooks());
+  std::filesystem::remove("stored.lo2");
+  EXPECT_EQ(fake::Unpacked, 1);
+  EXPECT_EQ(fake::Value, 0.5);
+  EXPECT_EQ(fake::Common.Description, "from the file");
+}
+
+// The cell of a slot by the caption its sheet shows, without the trailing blanks.
+TEST(TransferData, CellsAreNamedByTheirCaptions) {
+  EXPECT_EQ(CellOfSlot(Hooks(), 1), "Value");
+  EXPECT_EQ(CellOfSlot(Hooks(), 7), "slot 7");  // stored, but shown on no sheet of the table
+  // the graph range (from slot 33) by the captions of the Edit Other sheet
+  EXPECT_EQ(CellOfSlot(Hooks(), 33), "Graph XMin");
+  EXPECT_EQ(CellOfSlot(Hooks(), 37), "Graph XValve");
+  EXPECT_EQ(CellOfSlot(Hooks(), 38), "slot 38");
+}
+
+TEST(TransferData, ARefusedSaveWithoutHeapForItsMessageLeavesTheColours) {
+  // The menu's window and the message's cannot open: each shows its out-of-heap note.
+  Start("wait 100\nkey s\nwait 6000\nkey q\n");
   plat::HeapSetSize(3000);  // less than one saved screen
   fake::Value = std::numeric_limits<double>::infinity();
   fake::Unpacked = 0;

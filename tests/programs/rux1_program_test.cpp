@@ -163,6 +163,26 @@ TEST_F(Rux1Run, SavedFileSlotsAndAnOldFileWithoutTheReturnCrank) {
   EXPECT_TRUE(Has(Dump("geometry"), "EX Ecc rod length      0.000")) << DumpText("geometry");
 }
 
+TEST_F(Rux1Run, AValueThatCannotBeStoredRefusesOnlyTheSave) {
+  // Every slot of an unmarked file at the largest value a file holds: APy, derived as GVy + TV,
+  // cannot be stored. Save refuses and names it; Restore brings back the example.
+  const std::string good = SaveExample("good");
+  std::string huge = good;
+  for (int k = 1; k < 50; ++k) huge.replace(6 * static_cast<std::size_t>(k), 6, "\xFF\xFF\xFF\xFF\xFF\x7F");
+  huge.replace(6 * 25, 6, std::string(6, '\0'));  // no format mark
+  WriteFile(ModelFile("huge"), huge);
+  const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Right", "key Return",
+                                 "keys q", "keys t", "keys s", "dump refused", "key Return",
+                                 "keys r", "key Home", "key Down", "key Return", "keys s", "keys again",
+                                 "key Return", "keys q", "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> refused = Dump("refused");
+  EXPECT_TRUE(Has(refused, "File transfer")) << DumpText("refused");
+  EXPECT_TRUE(Has(refused, "Cannot store the value 3.40282e+38 (APy Axle2ExpLinkTrun)."))
+      << DumpText("refused");
+  EXPECT_EQ(ReadFile(ModelFile("again")), good);
+}
+
 TEST_F(Rux1Run, DamagedModelFilesAndRandomKeysNeverCrashOrHang) {
   std::mt19937 rng(1);
   for (int file = 0; file < 3; ++file) {

@@ -213,7 +213,7 @@ std::vector<std::string> SetGeometry(int Cell, const std::string& Value) {
   s.insert(s.end(), {"keys " + Value, "key Return", "key Esc", "key Esc"});
   return s;
 }
-constexpr int kClearanceCell = 5, kEXCell = 27;
+constexpr int kClearanceCell = 5, kGCCell = 10, kEXCell = 27;
 
 TEST_F(Rux2Run, APositionThatCannotBeSolvedSaysSoOnThePictureAndInTheMovie) {
   // The example solves at every angle; an eccentric rod of 1 at none.
@@ -252,6 +252,20 @@ TEST_F(Rux2Run, AClearanceOfZeroKeepsTheEventsValid) {
   EXPECT_GT(CountIndex(ind, 1, 0, 28, 600, 36), 300);  // the "Meaningless indicator diagram" row
 }
 
+TEST_F(Rux2Run, TheDetailedListingShowsStepsThatCouldNotBeSolved) {
+  // A con rod of 0.5 cannot reach the piston line at steps 19 to 27 and 33 to 37 of 60.
+  std::vector<std::string> s = SetGeometry(kGCCell, "0.5");
+  s.insert(s.end(), {"keys v", "keys s", "keys 2", "key Return", "dump page2", "key Return",
+                     "key Return", "key Return", "key Esc", "key Esc", "keys q"});
+  const RunResult r = Run(Steps(s));
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> page = Dump("page2");
+  EXPECT_TRUE(Has(page, "Detailed Listing - Valve events are improper.")) << DumpText("page2");
+  for (const char* row : {"  27        162          not solved", "  32        192            107          -0.566",
+                          "  33        198          not solved", "  37        222          not solved"})
+    EXPECT_TRUE(Has(page, row)) << row << "\n" << DumpText("page2");
+}
+
 TEST_F(Rux2Run, SaveAndRestoreAModelFile) {
   // a model with a zoomed-out x range saved as "mine", then restored by a fresh run
   const RunResult save = Run(Steps({"keys d", "keys 1", "key Esc", "keys t", "keys s",
@@ -268,6 +282,39 @@ TEST_F(Rux2Run, SaveAndRestoreAModelFile) {
   const std::string other = DumpText("other");
   EXPECT_NE(other.find("-4.60"), std::string::npos) << other;  // -2 - 13/5
   EXPECT_NE(other.find("13.60"), std::string::npos) << other;  // 11 + 13/5
+}
+
+TEST_F(Rux2Run, AValueThatCannotBeStoredRefusesOnlyTheSave) {
+  // A file without the format mark whose GVy and TV are the largest value a file holds: it
+  // restores, and the APy derived from them (their sum) cannot be stored.
+  const RunResult save = Run(Steps({"keys t", "keys s", "keys good", "key Return", "keys q",
+                                    "keys q"}));
+  ASSERT_EQ(save.status, 0) << save.err;
+  std::string huge = ReadFile(tmp_.dir() + "/good.lo2");
+  ASSERT_EQ(huge.size(), 556u);
+  const std::string largest("\xFF\xFF\xFF\xFF\xFF\x7F", 6);
+  huge.replace(6 * 2, 6, largest);              // GVy
+  huge.replace(6 * 3, 6, largest);              // TV
+  huge.replace(6 * 25, 6, std::string(6, '\0'));  // no format mark
+  WriteFile(tmp_.dir() + "/huge.lo2", huge);
+  // Restore huge (the second of the list), leave; then the menu again: Save refuses, Erase
+  // takes huge away, Restore brings back good, and Save writes it.
+  const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Right", "key Return",
+                                 "dump restored", "keys q", "keys t", "dump menu", "keys s",
+                                 "dump refused", "key Return", "keys e", "key Right",
+                                 "key Right", "key Return", "keys r", "key Right",
+                                 "key Return", "keys s", "keys again", "key Return", "keys q",
+                                 "keys q"}));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("restored"), "File: huge.lo2")) << DumpText("restored");
+  EXPECT_TRUE(Has(Dump("menu"), "Save    Restore    Erase    Help   Quit")) << DumpText("menu");
+  const std::vector<std::string> refused = Dump("refused");
+  EXPECT_TRUE(Has(refused, "Cannot store the value 3.40282e+38 (APy Axle2ExpLinkTrun)."))
+      << DumpText("refused");
+  EXPECT_TRUE(Has(refused, "Nothing was saved.")) << DumpText("refused");
+  EXPECT_FALSE(Has(refused, "Enter a filename")) << DumpText("refused");
+  EXPECT_FALSE(std::filesystem::exists(tmp_.dir() + "/huge.lo2"));
+  EXPECT_EQ(ReadFile(tmp_.dir() + "/again.lo2"), ReadFile(tmp_.dir() + "/good.lo2"));
 }
 
 TEST_F(Rux2Run, ByMouse) {

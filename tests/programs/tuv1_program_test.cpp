@@ -95,6 +95,25 @@ TEST_F(Tuv1Run, ALinkageThatCannotCloseMakesTheEventsImproper) {
       << DumpText("good");
 }
 
+TEST_F(Tuv1Run, ANegativeCrankThrowCannotBeSolved) {
+  // AC, the 20th cell of Edit Geometry, at -5: no position is solved, the picture says so on
+  // its bottom row and the events are improper.
+  std::vector<std::string> s = {"keys e", "keys g"};
+  s.insert(s.end(), 19, "key Down");
+  s.insert(s.end(), {"keys -5", "key Return", "dump sheet", "key Esc", "key Esc", "keys d",
+                     "wait 1500", "dump motion", "key Esc", "keys v", "keys s", "keys 1",
+                     "dump list", "key Esc", "key Esc", "key Esc", "keys q"});
+  const RunResult r = Run(Steps(s));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(Dump("sheet"), "AC Crank Throw     -5.000")) << DumpText("sheet");
+  const std::vector<uint8_t> motion = Picture("motion");
+  ASSERT_EQ(motion.size(), 640u * 350u);
+  EXPECT_GT(640 * 14 - CountIndex(motion, 0, 0, 336, 639, 349), 100);  // "Cannot get G"
+  const std::vector<std::string> list = Dump("list");
+  EXPECT_TRUE(Has(list, "Valve events are improper.")) << DumpText("list");
+  EXPECT_FALSE(Has(list, "Steam off ")) << DumpText("list");
+}
+
 TEST_F(Tuv1Run, AtMidGearTheEventsFoundAreListedAndTheOneNotFoundIsBlank) {
   // Every step solves, but the bottom steam edge is never crossed one way.
   const RunResult r = Run(Steps({"keys e", "keys m", "keys 0", "key Return", "key Esc",

@@ -157,6 +157,22 @@ TEST(EventListings, EventsNotFoundInASolvedSweepLeaveTheirFiguresBlank) {
   }
 }
 
+TEST(EventListings, StepsThatCouldNotBeSolvedShowNoFigures) {
+  StartShell("wait 100\ndump li_unsolved\nkey Return\nwait 100\nkey Return\nwait 100\n"
+             "key Return\nwait 100\nkey Return\n");
+  RemoveDumps("li_unsolved");
+  Listing L(60, true);
+  L.E.FailedSteps = 2;
+  L.E.Unsolved[3] = L.E.Unsolved[5] = true;  // step 5 carries the top steam on event
+  shell::DetailedListing(L.E, L.Angles, L.Percent, L.Disps, L.N);
+  const auto rows = DumpRows("li_unsolved");
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(RTrim(Inner(rows, 6)), "   2" + S(9) + "12" + S(14) + "3" + S(10) + "-0.280");
+  EXPECT_EQ(RTrim(Inner(rows, 7)), "   3" + S(9) + "18" + S(10) + "not solved");
+  EXPECT_EQ(RTrim(Inner(rows, 8)), "   4" + S(9) + "24" + S(14) + "7" + S(10) + "-0.260");
+  EXPECT_EQ(RTrim(Inner(rows, 9)), "   5" + S(9) + "30" + S(10) + "not solved top stm on");
+}
+
 TEST(EventListings, DetailedPages) {
   struct Case {
     int N;

@@ -61,6 +61,8 @@ class PauseRecorder final : public plat::Backend {
 class Transfer : public InTempDir {
  protected:
   Record rec = Pattern(3);
+  std::string refusal;    // why Save may not write, if it may not
+  bool restored = false;  // what the dialogue answered
   int bells = 0;
 
   // Runs the dialogue with DataExt ".lo2" and the given file name and saved flag.
@@ -73,7 +75,7 @@ class Transfer : public InTempDir {
     state::Global.DataFileName = file_name;
     state::Global.DataSaved = saved;
     bells = plat::BellCount();
-    transfer::FileTransfer(rec);
+    restored = transfer::FileTransfer(rec, refusal);
   }
   int Bells() const { return plat::BellCount() - bells; }
   const std::string& FileName() const { return state::Global.DataFileName; }
@@ -402,6 +404,29 @@ TEST_F(Transfer, EraseDeletesThePickedFileAndEmptiesTheName) {
   EXPECT_TRUE(std::filesystem::exists("e.lo2"));
   EXPECT_TRUE(std::filesystem::exists("f.lo2"));
   EXPECT_EQ(FileName(), "");
+}
+
+TEST_F(Transfer, ARefusedSaveWritesNothingUntilAFileIsRestored) {
+  refusal = "Cannot store the value 2e+38 (APy).\nNothing was saved.";
+  WriteFile("r.lo2", PatternBytes(556, 5));
+  RemoveDump("tk2_refused");
+  Run({"key S", "dump tk2_refused", "key Space", "key E", "key Home", "key Return", "key Q"});
+  const std::string text = DumpText("tk2_refused");
+  EXPECT_NE(text.find("Cannot store the value 2e+38 (APy)."), std::string::npos) << text;
+  EXPECT_NE(text.find("Nothing was saved."), std::string::npos) << text;
+  EXPECT_NE(text.find(" Hit any key... "), std::string::npos) << text;
+  EXPECT_NE(text.find("File transfer"), std::string::npos) << text;  // over the menu
+  EXPECT_EQ(text.find("Enter a filename"), std::string::npos) << text;
+  EXPECT_FALSE(restored);
+  EXPECT_EQ(rec, Pattern(3));
+  EXPECT_EQ(DirNames(), std::vector<std::string>{"r.lo2"});
+  // Restore works as ever; the record it read is one Save may write.
+  Run({"key S", "key Space", "key R", "key Return", "key S", "keys two", "key Return",
+       "key Q"});
+  EXPECT_TRUE(restored);
+  EXPECT_EQ(Bytes(rec), PatternBytes(556, 5));
+  EXPECT_EQ(ReadFile("two.lo2"), PatternBytes(556, 5));
+  EXPECT_EQ(DirNames(), (std::vector<std::string>{"r.lo2", "two.lo2"}));
 }
 
 TEST_F(Transfer, ExplanationWindow) {
