@@ -25,7 +25,9 @@ endfunction()
 # vg_test(NAME DIR DEPS...): one GoogleTest binary of every .cpp in tests/DIR, each of its test
 # cases a ctest entry of its own (NAME.Suite.Case), run in a temporary folder of its own
 # (tests/support/own-tmpdir.sh) so that cases run side by side share no file. The cases are
-# listed when the binary is built.
+# listed when the binary is built. A case of a table (TEST_P) is named by its suite, its test and
+# the row's own name (test_gears.Models/Conformance.TableIsComplete/rux1), without the printed
+# value of the row, so that a name stays the same from build to build.
 include(GoogleTest)
 function(vg_test name dir)
   file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
@@ -42,7 +44,7 @@ function(vg_test name dir)
   set(_launcher ${CMAKE_SOURCE_DIR}/tests/support/own-tmpdir.sh
       env VALVEGEAR_DISPLAY=headless ASAN_OPTIONS=detect_leaks=0)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${_launcher}")
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # vg_program_list(CODES NAMES): the exit codes and names of the suite's simulators, in the
