@@ -24,13 +24,17 @@ using ProgramFacts = shell::ProgramFacts;
 // variables are reached through it, the facts are a ProgramFacts.
 template <class T>
 class Required {
+  // a pointer to variables, such as Common (not to an operation)
+  static constexpr bool kToObject =
+      std::is_pointer_v<T> && std::is_object_v<std::remove_pointer_t<T>>;
+
  public:
   template <class U>
     requires(!std::same_as<std::remove_cvref_t<U>, Required> && std::convertible_to<U, T>)
   constexpr Required(U&& Value) : value_(std::forward<U>(Value)) {}
   constexpr operator T() const { return value_; }
-  constexpr auto operator->() const requires std::is_pointer_v<T> { return value_; }
-  constexpr auto& operator*() const requires std::is_pointer_v<T> { return *value_; }
+  constexpr T operator->() const requires kToObject { return value_; }
+  constexpr auto& operator*() const requires kToObject { return *value_; }
 
  private:
   T value_;

@@ -63,8 +63,8 @@ struct RandomKeys {
 };
 
 // The example saved as mine after the Before steps, the file's slots checked, then restored by
-// a fresh run: After Save between leaving Transfer and quitting, After Restore when Transfer is
-// left; each (dump, text) of Shown holds.
+// a fresh run (the pick lists it, the transfer names it): After Save between leaving Transfer
+// and quitting, After Restore when Transfer is left; each (dump, text) of Shown holds.
 struct SaveRestore {
   Keys Before = {};
   Keys AfterSave = {};
@@ -130,8 +130,7 @@ const ProgramRow kRows[] = {
                 .Wait = 50, .WaitTo = 450},
      .Saved = {.Before = kZoomedOut, .AfterRestore = kOtherSheet,
                .Slots = {ModelNumber("\x81\0\0\0\0\0")},
-               .Shown = {{"restored", "File: mine.lo1"},
-                         {"other", "-4.60"},     // -2 - 13/5
+               .Shown = {{"other", "-4.60"},     // -2 - 13/5
                          {"other", "13.60"}}}},  // 11 + 13/5
     {.Name = "rux2", .Ext = ".lo2", .Title = "Walschaerts Valve Gear Model [Rux2]",
      .SubVersion = "1.50",
@@ -141,8 +140,7 @@ const ProgramRow kRows[] = {
      .Random = {.Seed = 2, .Runs = 1, .Count = 400, .Pool = kAnyKeys, .Wait = 200},
      .Saved = {.Before = kZoomedOut, .AfterRestore = kOtherSheet,
                .Slots = {ModelNumber("\x82\0\0\0\0\0")},
-               .Shown = {{"restored", "File: mine.lo2"},
-                         {"other", "-4.60"},     // -2 - 13/5
+               .Shown = {{"other", "-4.60"},     // -2 - 13/5
                          {"other", "13.60"}}}},  // 11 + 13/5
     {.Name = "dun1", .Ext = ".lo4", .Title = "Stephensons Valve Gear Model [Dun1]",
      .SubVersion = "2.50",
@@ -154,8 +152,7 @@ const ProgramRow kRows[] = {
      .Random = {.Seed = 3, .Runs = 1, .Count = 400, .Pool = kAnyKeys, .Wait = 200},
      .Saved = {.Before = kZoomedOut, .AfterRestore = kOtherSheet,
                .Slots = {ModelNumber("\x83\0\0\0\0\0")},
-               .Shown = {{"restored", "File: mine.lo4"},
-                         {"other", "-4.60"},     // -2 - 13/5
+               .Shown = {{"other", "-4.60"},     // -2 - 13/5
                          {"other", "13.60"}}}},  // 11 + 13/5
     {.Name = "dun2", .Ext = ".lo5", .Title = "Stephensons Valve Gear Model [Dun2]",
      .SubVersion = "2.50",
@@ -168,8 +165,7 @@ const ProgramRow kRows[] = {
      .Random = {.Seed = 4, .Runs = 1, .Count = 400, .Pool = kAnyKeys, .Wait = 200},
      .Saved = {.Before = kZoomedOut, .AfterRestore = kOtherSheet,
                .Slots = {ModelNumber("\x83\0\0\0\0\x20")},
-               .Shown = {{"restored", "File: mine.lo5"},
-                         {"other", "-4.60"},     // -2 - 13/5
+               .Shown = {{"other", "-4.60"},     // -2 - 13/5
                          {"other", "13.60"}}}},  // 11 + 13/5
     // Except at start-up every set-up waits in its "Initialisation" window for a key.
     {.Name = "fom1", .Ext = ".lo3", .Title = "Simple Eccentric Valve Gear Model [Fom1]",
@@ -194,7 +190,6 @@ const ProgramRow kRows[] = {
                .AfterRestore = {"dump advice", "keys x", "keys q"},
                .Slots = {ModelNumber("\x82\0\0\0\0\x40")},
                .Shown = {{"saved", "Initialisation"},
-                         {"restored", "File: mine.lo3"},
                          {"advice",
                           "║correct eccentric angle setting is    119.8 or   -119.8 deg  ║"}}}},
     // The solver's failures pause for 5 s.
@@ -210,8 +205,7 @@ const ProgramRow kRows[] = {
      .Saved = {.Before = kZoomedOut, .AfterRestore = kOtherSheet,
                .Slots = {ModelNumber("\x83\0\0\0\0\x40"), {36, std::string(6, '\0')},
                          {37, std::string(6, '\0')}},
-               .Shown = {{"restored", "File: mine.lo6"},
-                         {"other", "-19.00"},  // -15 - 20/5
+               .Shown = {{"other", "-19.00"},  // -15 - 20/5
                          {"other", "9.00"}}}},  // 5 + 20/5
     {.Name = "tuv1", .Ext = ".lo7", .Title = "Allan Valve Gear Model [Tuv1]",
      .SubVersion = "1.50",
@@ -230,8 +224,7 @@ const ProgramRow kRows[] = {
                 .Wait = 200},
      .Saved = {.Before = kZoomedOut, .AfterRestore = kOtherSheet,
                .Slots = {ModelNumber("\x83\0\0\0\0\x60")},
-               .Shown = {{"restored", "File: mine.lo7"},
-                         {"other", "-10.00"},  // -8 - 10/5
+               .Shown = {{"other", "-10.00"},  // -8 - 10/5
                          {"other", "4.00"}}}},  // 2 + 10/5
     {.Name = "gox1", .Ext = ".lo8", .Title = "Hackworth Valve Gear Model [Gox1]",
      .SubVersion = "1.10",
@@ -240,8 +233,7 @@ const ProgramRow kRows[] = {
      .Random = {.Seed = 8, .Runs = 1, .Count = 400, .Pool = kAnyKeys, .Wait = 200},
      .Saved = {.Before = kZoomedOut, .AfterRestore = kOtherSheet,
                .Slots = {ModelNumber("\x84\0\0\0\0\0")},
-               .Shown = {{"restored", "File: mine.lo8"},
-                         {"other", "-220.00"},  // -100 - 600/5
+               .Shown = {{"other", "-220.00"},  // -100 - 600/5
                          {"other", "620.00"}}}},  // 500 + 600/5
     // Its sheets are also left by the right button.
     {.Name = "nuc1", .Ext = ".lo9", .Title = "Marshall Valve Gear Model [Nuc1]",
@@ -269,8 +261,7 @@ const ProgramRow kRows[] = {
                .AfterRestore = {"keys e", "keys o", "dump other", "key Esc", "keys g",
                                 "dump geometry", "key Esc", "key Esc", "keys q"},
                .Slots = {ModelNumber("\x84\0\0\0\0\x10")},
-               .Shown = {{"restored", "File: mine.lo9"},
-                         {"other", "-42.00"},   // -10 - 160/5
+               .Shown = {{"other", "-42.00"},   // -10 - 160/5
                          {"other", "182.00"},   // 150 + 160/5
                          {"geometry", "BL Vibrating Link     7.500"}}}},
     // Random keys on the motion display of a damaged model.
@@ -288,8 +279,7 @@ const ProgramRow kRows[] = {
      .Random = {.Seed = 10, .Runs = 1, .Count = 400, .Pool = kAnyKeys, .Wait = 200},
      .Saved = {.Before = kZoomedOut, .AfterRestore = kOtherSheet,
                .Slots = {ModelNumber("\x84\0\0\0\0\x20")},
-               .Shown = {{"restored", "File: mine.loa"},
-                         {"other", "-130.00"},  // -50 - 400/5
+               .Shown = {{"other", "-130.00"},  // -50 - 400/5
                          {"other", "430.00"}}}},  // 350 + 400/5
     {.Name = "zor1", .Ext = ".lob", .Title = "Baguley Valve Gear Model [Zor1]",
      .SubVersion = "1.00",
@@ -298,8 +288,7 @@ const ProgramRow kRows[] = {
      .Random = {.Seed = 11, .Runs = 1, .Count = 400, .Pool = kAnyKeys, .Wait = 200},
      .Saved = {.Before = kZoomedOut, .AfterRestore = kOtherSheet,
                .Slots = {ModelNumber("\x84\0\0\0\0\x30")},
-               .Shown = {{"restored", "File: mine.lob"},
-                         {"other", "-36.00"},  // 0 - 180/5
+               .Shown = {{"other", "-36.00"},  // 0 - 180/5
                          {"other", "216.00"}}}},  // 180 + 180/5
 };
 
@@ -436,6 +425,7 @@ TEST_P(EveryProgram, SaveAndRestoreAModelFile) {
       c.AfterRestore)));
   EXPECT_EQ(restore.status, 0) << restore.err;
   EXPECT_TRUE(Has(Dump("pick"), std::string("mine") + row_->Ext)) << DumpText("pick");
+  EXPECT_TRUE(Has(Dump("restored"), std::string("File: mine") + row_->Ext)) << DumpText("restored");
   for (const auto& [dump, text] : c.Shown) {
     if (std::string(dump) != "saved") {
       EXPECT_TRUE(Has(Dump(dump), text)) << dump << DumpText(dump);
