@@ -85,7 +85,7 @@ struct ProgramRow {
 };
 
 // The record's slot 0, the model number as a 6-byte real.
-std::pair<int, std::string> ModelNumber(const char* Bytes) { return {0, std::string(Bytes, 6)}; }
+std::pair<int, std::string> ModelNumber(const char* bytes) { return {0, std::string(bytes, 6)}; }
 
 // Keys of every kind in every screen, for the programs with no pool of their own.
 const Keys kAnyKeys = {"key Return", "key Esc", "key Up", "key Down", "key Left", "key Right",
