@@ -25,7 +25,9 @@ endfunction()
 # vg_test(NAME DIR DEPS...): one GoogleTest binary of every .cpp in tests/DIR, each of its test
 # cases a ctest entry of its own (NAME.Suite.Case), run in a temporary folder of its own
 # (tests/support/own-tmpdir.sh) so that cases run side by side share no file. The cases are
-# listed when the binary is built.
+# listed when the binary is built. A case of a table (TEST_P) is named by its suite, its test and
+# the row's own name (test_gears.Models/Conformance.TableIsComplete/rux1), without the printed
+# value of the row, so that a name stays the same from build to build.
 include(GoogleTest)
 function(vg_test name dir)
   file(GLOB _srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
@@ -42,7 +44,7 @@ function(vg_test name dir)
   set(_launcher ${CMAKE_SOURCE_DIR}/tests/support/own-tmpdir.sh
       env VALVEGEAR_DISPLAY=headless ASAN_OPTIONS=detect_leaks=0)
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${_launcher}")
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # vg_program_list(CODES NAMES): the exit codes and names of the suite's simulators, in the
@@ -71,4 +73,37 @@ function(vg_program_list codes_var names_var)
   endforeach()
   set(${codes_var} ${_codes} PARENT_SCOPE)
   set(${names_var} ${_names} PARENT_SCOPE)
+endfunction()
+
+# vg_linked_sources(OUT TARGET...): the sources (paths from the source root) of every static
+# library the targets link with, directly or through another.
+function(vg_linked_sources out)
+  set(_libs "")
+  set(_todo ${ARGN})
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    if(NOT TARGET ${_t} OR _t IN_LIST _libs)
+      continue()
+    endif()
+    list(APPEND _libs ${_t})
+    get_target_property(_linked ${_t} LINK_LIBRARIES)
+    if(_linked)
+      list(APPEND _todo ${_linked})
+    endif()
+  endwhile()
+  set(_sources "")
+  foreach(_t ${_libs})
+    get_target_property(_type ${_t} TYPE)
+    if(NOT _type STREQUAL "STATIC_LIBRARY")
+      continue()
+    endif()
+    get_target_property(_srcs ${_t} SOURCES)
+    get_target_property(_dir ${_t} SOURCE_DIR)
+    foreach(_src ${_srcs})
+      cmake_path(ABSOLUTE_PATH _src BASE_DIRECTORY ${_dir})
+      file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_src})
+      list(APPEND _sources ${_rel})
+    endforeach()
+  endforeach()
+  set(${out} ${_sources} PARENT_SCOPE)
 endfunction()

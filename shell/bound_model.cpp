@@ -6,6 +6,8 @@ namespace shell {
 
 namespace {
 const GearModel* g_model = nullptr;  // the module state: the bound table
+// The status a programming error ends the program with (as a malformed menu does).
+constexpr int kProgrammingError = 3;
 }  // namespace
 
 void BindModel(const GearModel& Model) { g_model = &Model; }
@@ -13,7 +15,7 @@ void BindModel(const GearModel& Model) { g_model = &Model; }
 const GearModel& BoundModel() {
   if (g_model == nullptr) {
     plat::StdOutLn("No gear model bound to the shell");
-    plat::Halt(0);
+    plat::Halt(kProgrammingError);
   }
   return *g_model;
 }
@@ -22,7 +24,7 @@ const ProgramFacts& Program() {
   const GearModel& Model = BoundModel();
   if (Model.Program == nullptr) {
     plat::StdOutLn("The bound gear model has no program facts");
-    plat::Halt(0);
+    plat::Halt(kProgrammingError);
   }
   return *Model.Program;
 }

@@ -13,7 +13,7 @@ namespace shell {
 // Binds the table (kept by reference: a model's table lives for the whole program).
 void BindModel(const GearModel& Model);
 // The bound table. Calling it before a model was bound is a programming error: reported on
-// standard output, and the program halts.
+// standard output, and the program halts with the failure status 3.
 const GearModel& BoundModel();
 // The facts of the bound model's program; a table without them is a programming error as above.
 const ProgramFacts& Program();

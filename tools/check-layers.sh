@@ -5,15 +5,34 @@
 #   toolkit/    includes neither graphics/ nor shell/, gears/, programs/, launcher/
 #   shell/      includes nothing of gears/, programs/, launcher/
 #   gears/M/    includes no other model's folder (gears/common is shared) and no program
-#   gears/*/solver*.cpp and gears/*/state.cpp, the linkage solvers and the model state,
-#               include nothing of platform/, toolkit/ or shell/
+#   the pure library, the sources of the libraries that link alone (the plane geometry, the
+#               pure part of gears/common and each model's solver and state: vg_geometry,
+#               vg_gearcore, vg_<model>_solver), includes nothing of platform/, toolkit/ or
+#               shell/
 #   programs/, launcher/ and the tests may include anything.
 # Includes are followed through the files they name: a file that reaches a forbidden folder
 # through a header it may include is named at that include, with the chain that gets there.
-# Usage: tools/check-layers.sh [SOURCE_ROOT]   (the repository by default)
+# Usage: tools/check-layers.sh [SOURCE_ROOT [PURE_LIST]]
+#   SOURCE_ROOT  the repository by default
+#   PURE_LIST    the pure library's sources, one path from SOURCE_ROOT a line, as the build
+#                writes them (build/generated/pure_sources.txt); SOURCE_ROOT/pure_sources.txt
+#                by default (the test trees hold their own)
 set -u
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
+pure_list="$(realpath -m "${2:-$root/pure_sources.txt}")"
 cd "$root" || exit 2
+if [ ! -f "$pure_list" ]; then
+  echo "no list of the pure library's sources: $pure_list (the build writes it)" >&2
+  exit 2
+fi
+declare -A pure
+while IFS= read -r f; do
+  [ -n "$f" ] && pure[$f]=1
+done <"$pure_list"
+if [ "${#pure[@]}" -eq 0 ]; then
+  echo "the list of the pure library's sources is empty: $pure_list" >&2
+  exit 2
+fi
 
 # The folders a file may not include from, by the file's path.
 forbidden() {
@@ -31,13 +50,15 @@ forbidden() {
         local name="${d#gears/}"
         [ "$name" = "$own" ] || [ "$name" = common ] || others="$others $d"
       done
-      case "$1" in
-        gears/*/solver*.cpp | gears/*/state.cpp) others="$others platform toolkit shell" ;;
-      esac
       echo "programs launcher$others"
       ;;
     *) echo "" ;;
   esac
+}
+
+# The folders a source of the pure library may not include besides those of its layer.
+pure_forbidden() {
+  [ -n "${pure[$1]+set}" ] && echo "platform toolkit shell"
 }
 
 # The layer a file belongs to, as the messages name it: gears/M for a model's folder.
@@ -94,6 +115,15 @@ faults=0
 while IFS= read -r file; do
   file="${file#./}"
   banned="$(forbidden "$file")"
+  # who forbids each folder: the file's layer, or the pure library where the layer allows it
+  own="$(layer "$file")"
+  declare -A who=()
+  for b in $banned; do who[$b]="$own"; done
+  for b in $(pure_forbidden "$file"); do
+    [ -n "${who[$b]+set}" ] && continue
+    who[$b]="the pure library"
+    banned="$banned $b"
+  done
   [ -n "$banned" ] || continue
   while IFS= read -r hit; do
     [ -n "$hit" ] || continue
@@ -104,7 +134,7 @@ while IFS= read -r file; do
     for b in $banned; do
       case "$target" in
         "$b"/*)
-          echo "$file:$line: $text  <- $(layer "$file") may not include $b/"
+          echo "$file:$line: $text  <- ${who[$b]} may not include $b/"
           faults=$((faults + 1))
           continue
           ;;
@@ -116,7 +146,7 @@ while IFS= read -r file; do
         case "${REACHED[$k]}" in "$b"/*) via="${CHAINS[$k]}"; break ;; esac
       done
       if [ -n "$via" ]; then
-        echo "$file:$line: $text  <- $(layer "$file") may not include $b/ (through $target -> $via)"
+        echo "$file:$line: $text  <- ${who[$b]} may not include $b/ (through $target -> $via)"
         faults=$((faults + 1))
       fi
     done

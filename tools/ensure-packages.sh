@@ -5,7 +5,8 @@
 #   vg_ensure_packages run    only what building and running the programs needs (run.sh)
 VG_RUN_PACKAGES=(build-essential cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev
   zlib1g-dev console-setup-linux)
-VG_TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxtst6 tmux)
+VG_TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libxtst6 tmux
+  clang)
 VG_PACKAGES=("${VG_RUN_PACKAGES[@]}" "${VG_TEST_PACKAGES[@]}")
 
 vg_ensure_packages() {

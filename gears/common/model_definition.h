@@ -4,6 +4,10 @@
 // A model's model.cpp includes it; its header and solver need only operations.h.
 #pragma once
 
+#include <concepts>
+#include <type_traits>
+#include <utility>
+
 #include "gears/common/common_model.h"
 #include "gears/common/operations.h"
 #include "gears/common/params.h"
@@ -14,6 +18,35 @@ namespace gearcommon {
 
 // The facts of a program, in the one form the shell reads them.
 using ProgramFacts = shell::ProgramFacts;
+
+// An entry a definition must state. It has no default: a definition that leaves it out does not
+// build, whatever the compiler. It reads as what it holds: an operation is called, the model's
+// variables are reached through it, the facts are a ProgramFacts.
+template <class T>
+class Required {
+  // a pointer to variables, such as Common (not to an operation)
+  static constexpr bool kToObject =
+      std::is_pointer_v<T> && std::is_object_v<std::remove_pointer_t<T>>;
+
+ public:
+  template <class U>
+    requires(!std::same_as<std::remove_cvref_t<U>, Required> && std::convertible_to<U, T>)
+  constexpr Required(U&& Value) : value_(std::forward<U>(Value)) {}
+  constexpr operator T() const { return value_; }
+  constexpr T operator->() const requires kToObject { return value_; }
+  constexpr auto& operator*() const requires kToObject { return *value_; }
+
+ private:
+  T value_;
+};
+
+// The facts: stated as `.Facts = ProgramFacts{...}`, read as the ProgramFacts they are.
+template <class T>
+  requires std::is_class_v<T>
+class Required<T> : public T {
+ public:
+  constexpr Required(const T& Value) : T(Value) {}
+};
 
 // How the model starts.
 struct StartupForm {
@@ -33,31 +66,31 @@ enum class EditOtherFooter {
 };
 
 // A model's definition, written in its model.cpp with designated initialisers. The entries
-// up to Layout have no default: leaving one out is a compile error at the model's own line
-// (gears/ builds with -Werror=missing-field-initializers); the rest default to the common form.
+// up to Layout are Required: leaving one out is a compile error at the model's own line; the
+// rest default to the common form.
 struct ModelDefinition {
-  ProgramFacts Facts;
-  CommonModel* Common;  // the model's shared variables, inside its module state
-  void (*ResetState)(); // module state back to its initial values (tests)
+  Required<ProgramFacts> Facts;
+  Required<CommonModel*> Common;  // the model's shared variables, inside its module state
+  Required<void (*)()> ResetState; // module state back to its initial values (tests)
 
   // The model's own operations.
   // Loads the example model and copies its saved graph range into the working range.
-  void (*ExampleData)();
+  Required<void (*)()> ExampleData;
   // Derives everything that depends on the dimensions; writes nothing: it returns what the
   // common core (or ShowSetup) shows.
-  SetupReport (*SetupGear)();
+  Required<SetupReport (*)()> SetupGear;
   // Solves the linkage; sets Common->SolutionFailed on every call (and, for a model that
   // reports its failures, Common->FailureReport).
-  void (*CalcGear)(double CrankAngle, double Gear);
+  Required<void (*)(double CrankAngle, double Gear)> CalcGear;
   // Piston displacement of the last solution in per cent of stroke (PistonPercentOForm or
   // PistonPercentG0Form of the model's points).
-  double (*PistonPercent)();
-  void (*DrawGear)();
-  void (*AnnotateGear)();
-  void (*EditMain)();
-  void (*EditGeometry)();
+  Required<double (*)()> PistonPercent;
+  Required<void (*)()> DrawGear;
+  Required<void (*)()> AnnotateGear;
+  Required<void (*)()> EditMain;
+  Required<void (*)()> EditGeometry;
   // The data file record of the parameter table (params.cpp).
-  const RecordLayout& (*Layout)();
+  Required<const RecordLayout& (*)()> Layout;
 
   // Model block and working graph range to the record (ClearRecord first, then SetSlot with
   // the one Status for every value) and back. Left empty, the record is the layout alone,

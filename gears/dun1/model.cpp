@@ -49,12 +49,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "dun1",
-                .Title = "Stephensons Valve Gear Model [Dun1]",
-                .DataExt = ".lo4",
-                .SubVersion = 2.5,
-                .Manual = "dun1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "dun1",
+                                        .Title = "Stephensons Valve Gear Model [Dun1]",
+                                        .DataExt = ".lo4",
+                                        .SubVersion = 2.5,
+                                        .Manual = "dun1.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

@@ -61,12 +61,12 @@ bool RunsForward() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "dun2",
-                .Title = "Stephensons Valve Gear Model [Dun2]",
-                .DataExt = ".lo5",
-                .SubVersion = 2.5,
-                .Manual = "dun2.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "dun2",
+                                        .Title = "Stephensons Valve Gear Model [Dun2]",
+                                        .DataExt = ".lo5",
+                                        .SubVersion = 2.5,
+                                        .Manual = "dun2.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

@@ -28,12 +28,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "fom1",
-                .Title = "Simple Eccentric Valve Gear Model [Fom1]",
-                .DataExt = ".lo3",
-                .SubVersion = 2.5,
-                .Manual = "fom1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "fom1",
+                                        .Title = "Simple Eccentric Valve Gear Model [Fom1]",
+                                        .DataExt = ".lo3",
+                                        .SubVersion = 2.5,
+                                        .Manual = "fom1.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

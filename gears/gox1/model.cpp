@@ -38,12 +38,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "gox1",
-                .Title = "Hackworth Valve Gear Model [Gox1]",
-                .DataExt = ".lo8",
-                .SubVersion = 1.1,
-                .Manual = "gox1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "gox1",
+                                        .Title = "Hackworth Valve Gear Model [Gox1]",
+                                        .DataExt = ".lo8",
+                                        .SubVersion = 1.1,
+                                        .Manual = "gox1.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

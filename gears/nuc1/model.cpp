@@ -39,12 +39,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "nuc1",
-                .Title = "Marshall Valve Gear Model [Nuc1]",
-                .DataExt = ".lo9",
-                .SubVersion = 1.0,
-                .Manual = "Nuc1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "nuc1",
+                                        .Title = "Marshall Valve Gear Model [Nuc1]",
+                                        .DataExt = ".lo9",
+                                        .SubVersion = 1.0,
+                                        .Manual = "Nuc1.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

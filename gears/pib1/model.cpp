@@ -51,12 +51,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "pib1",
-                .Title = "Bakers Valve Gear Model [Pib1]",
-                .DataExt = ".lo6",
-                .SubVersion = 1.4,
-                .Manual = "pib1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "pib1",
+                                        .Title = "Bakers Valve Gear Model [Pib1]",
+                                        .DataExt = ".lo6",
+                                        .SubVersion = 1.4,
+                                        .Manual = "pib1.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

@@ -44,12 +44,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "rux1",
-                .Title = "Walschaerts Valve Gear Model [Rux1]",
-                .DataExt = ".lo1",
-                .SubVersion = 2.6,
-                .Manual = "rux1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "rux1",
+                                        .Title = "Walschaerts Valve Gear Model [Rux1]",
+                                        .DataExt = ".lo1",
+                                        .SubVersion = 2.6,
+                                        .Manual = "rux1.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

@@ -48,12 +48,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "rux2",
-                .Title = "Walschaerts Valve Gear Model [Rux2]",
-                .DataExt = ".lo2",
-                .SubVersion = 1.5,
-                .Manual = "rux2.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "rux2",
+                                        .Title = "Walschaerts Valve Gear Model [Rux2]",
+                                        .DataExt = ".lo2",
+                                        .SubVersion = 1.5,
+                                        .Manual = "rux2.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

@@ -49,12 +49,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "tuv1",
-                .Title = "Allan Valve Gear Model [Tuv1]",
-                .DataExt = ".lo7",
-                .SubVersion = 1.5,
-                .Manual = "tuv1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "tuv1",
+                                        .Title = "Allan Valve Gear Model [Tuv1]",
+                                        .DataExt = ".lo7",
+                                        .SubVersion = 1.5,
+                                        .Manual = "tuv1.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

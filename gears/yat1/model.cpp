@@ -46,12 +46,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "yat1",
-                .Title = "Joy Valve Gear Model [Yat1]",
-                .DataExt = ".loa",
-                .SubVersion = 1.0,
-                .Manual = "Yat1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "yat1",
+                                        .Title = "Joy Valve Gear Model [Yat1]",
+                                        .DataExt = ".loa",
+                                        .SubVersion = 1.0,
+                                        .Manual = "Yat1.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

@@ -51,12 +51,12 @@ void ExampleData() {
 // What the model states about itself: its facts, its own operations and the forms it varies.
 const gearcommon::ModelDefinition& Definition() {
   static const gearcommon::ModelDefinition Defined{
-      .Facts = {.Name = "zor1",
-                .Title = "Baguley Valve Gear Model [Zor1]",
-                .DataExt = ".lob",
-                .SubVersion = 1.0,
-                .Manual = "Zor1.txt",
-                .ModelNumber = kModelNumber},
+      .Facts = gearcommon::ProgramFacts{.Name = "zor1",
+                                        .Title = "Baguley Valve Gear Model [Zor1]",
+                                        .DataExt = ".lob",
+                                        .SubVersion = 1.0,
+                                        .Manual = "Zor1.txt",
+                                        .ModelNumber = kModelNumber},
       .Common = &S.Mdl.Common,
       .ResetState = [] { S = State{}; },
       .ExampleData = ExampleData,

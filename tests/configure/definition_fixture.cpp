@@ -11,8 +11,8 @@ gearcommon::SetupReport Setup() { return {}; }
 void Calc(double, double) {}
 double Percent() { return 0; }
 
-const gearcommon::ModelDefinition Defined{
-    .Facts = {.Name = "fixture"},
+[[maybe_unused]] const gearcommon::ModelDefinition Defined{
+    .Facts = gearcommon::ProgramFacts{.Name = "fixture"},
     .Common = &Common,
     .ResetState = Nothing,
     .ExampleData = Nothing,

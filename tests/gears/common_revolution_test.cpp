@@ -31,8 +31,7 @@ void FakeCalc(double a, double) {
 double FakePercent() { return 50 * (1 - std::cos(F.Angle)); }
 
 gearcommon::ModelDefinition FakeHooks() {
-  gearcommon::ModelDefinition H{};
-  H.Common = &F.Common;
+  gearcommon::ModelDefinition H = geartest::DefinitionOver(F.Common);
   H.CalcGear = FakeCalc;
   H.PistonPercent = FakePercent;
   return H;

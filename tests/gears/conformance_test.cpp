@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <ostream>
 #include <span>
 #include <string>
 #include <utility>
@@ -17,6 +18,11 @@
 #include "gear_fixture.h"
 #include "programs/models.h"
 #include "shell/gearmodel.h"
+
+namespace suite {
+// A model as a failure names it: by its name, not by the bytes of its entry.
+void PrintTo(const ModelEntry& e, std::ostream* os) { *os << e.Name; }
+}  // namespace suite
 
 namespace {
 
@@ -202,9 +208,6 @@ TEST_P(Conformance, StartValues) {
   EXPECT_EQ(common().ModelId, r->ModelId);
   EXPECT_EQ(common().Description, r->Description);
   EXPECT_EQ(common().Forward, r->Forward);
-  if (r->AutoSettingOff) {
-    EXPECT_EQ(common().AutoSetting, -1.0);
-  }
   // The working range is the example's saved range.
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(RangeField(common().SavedGraphRange, i), RangeField(r->Range, i)) << i;
@@ -212,6 +215,13 @@ TEST_P(Conformance, StartValues) {
   }
   EXPECT_LT(g.GraphXMin, g.GraphXMax);
   EXPECT_LT(g.GraphYMin, g.GraphYMax);
+  // A model whose start-up form switches the automatic setting off does so whatever it was
+  // before; the others leave it as it was.
+  geartest::StartMachine("");
+  definition().ResetState();
+  common().AutoSetting = 1.0;
+  model().InitGearModel();
+  EXPECT_EQ(common().AutoSetting, r->AutoSettingOff ? -1.0 : 1.0);
 }
 
 TEST_P(Conformance, SolutionStepsAreRoundedAndBounded) {

@@ -68,6 +68,23 @@ class ModelTest : public ::testing::Test {
   auto& R() { return S.Rt; }
 };
 
+// A definition of no model's operations, with the given variables: the fakes of the common
+// core's tests set only the entries they use (an entry left empty is not called).
+inline gearcommon::ModelDefinition DefinitionOver(gearcommon::CommonModel& Common) {
+  return {.Facts = gearcommon::ProgramFacts{},
+          .Common = &Common,
+          .ResetState = nullptr,
+          .ExampleData = nullptr,
+          .SetupGear = nullptr,
+          .CalcGear = nullptr,
+          .PistonPercent = nullptr,
+          .DrawGear = nullptr,
+          .AnnotateGear = nullptr,
+          .EditMain = nullptr,
+          .EditGeometry = nullptr,
+          .Layout = nullptr};
+}
+
 // The model's record as its PackRecord writes it (every value storable).
 inline gearcommon::ModelFileRecord Packed(const gearcommon::ModelDefinition& D) {
   gearcommon::ModelFileRecord Rec;

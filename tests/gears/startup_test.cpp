@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "gear_fixture.h"
+
 namespace {
 
 using namespace gearcommon;
@@ -26,9 +28,8 @@ SetupReport SetupGear() {
 }  // namespace fake
 
 ModelDefinition FakeDefinition(const StartupForm& Form) {
-  ModelDefinition h{};
+  ModelDefinition h = geartest::DefinitionOver(fake::Common);
   h.Startup = Form;
-  h.Common = &fake::Common;
   h.ExampleData = fake::ExampleData;
   h.SetupGear = fake::SetupGear;
   return h;

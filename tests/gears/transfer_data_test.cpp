@@ -16,6 +16,7 @@
 #include "toolkit/state.h"
 #include "toolkit/windows.h"
 #include "tests/support/headless_start.h"
+#include "gear_fixture.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ const RecordLayout& Layout() {
 }  // namespace fake
 
 ModelDefinition Hooks() {
-  ModelDefinition h{};
-  h.Common = &fake::Common;
+  ModelDefinition h = geartest::DefinitionOver(fake::Common);
   h.PackRecord = fake::Pack;
   h.UnpackRecord = fake::Unpack;
   h.Layout = fake::Layout;

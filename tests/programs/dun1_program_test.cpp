@@ -1,5 +1,6 @@
 // Whole runs of the program dun1 on the headless backend, where it differs from the others:
-// its start-up screen, its sheets and manual, its valve events, damaged and absurd models.
+// its sheets and manual, its valve events, absurd models. What every program does alike is in
+// every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,15 +22,6 @@ class Dun1Run : public programtest::ProgramRun {
  protected:
   Dun1Run() : ProgramRun("dun1") {}
 };
-
-TEST_F(Dun1Run, StartUpScreen) {
-  const RunResult r = Run("wait 500\ndump start\nkeys q\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> rows = Dump("start");
-  ASSERT_EQ(rows.size(), 25u);
-  EXPECT_TRUE(Has(rows, " MainVersion 1.30 SubVersion 2.50  Release  80394"));
-  EXPECT_NE(rows[23].find("═ Stephensons Valve Gear Model [Dun1] ═╝"), std::string::npos) << rows[23];
-}
 
 TEST_F(Dun1Run, EditSheetsAndTheGearManual) {
   const RunResult r = Run(Steps({"keys e", "keys m", "dump main", "key Esc", "keys g",
@@ -55,21 +47,6 @@ TEST_F(Dun1Run, SingleGearEventsBothDirections) {
       << DumpText("fwd");
   EXPECT_TRUE(Has(Dump("bwd"), " Summary Event Listing ")) << DumpText("bwd");
   EXPECT_NE(DumpText("fwd"), DumpText("bwd"));
-}
-
-TEST_F(Dun1Run, AModelFileOfRandomBytes) {
-  std::mt19937 Gen(4);
-  std::string Junk(556, '\0');
-  for (char& c : Junk) c = static_cast<char>(Gen() & 0xFF);
-  WriteFile(tmp_.dir() + "/junk.lo4", Junk);
-  const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Return", "dump restored",
-                                 "keys q", "keys d", "dump motion", "key Right", "key Right",
-                                 "key Esc", "keys v", "keys s", "dump single", "keys 1",
-                                 "key Esc", "keys q", "keys q", "keys m", "key Esc",
-                                 "keys q"}));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(Has(Dump("restored"), "File: junk.lo4")) << DumpText("restored");
-  EXPECT_TRUE(Has(Dump("single"), " Ind Diag ")) << DumpText("single");
 }
 
 TEST_F(Dun1Run, AbsurdSlotAndLinkageThatCannotClose) {

@@ -1,6 +1,6 @@
 // Whole runs of the program dun2 on the headless backend, where it differs from the others:
-// its start-up screen, sheets and manual, the direction that follows the gear, damaged and
-// absurd models.
+// its sheets and manual, the direction that follows the gear, absurd models. What every
+// program does alike is in every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -22,14 +22,11 @@ class Dun2Run : public programtest::ProgramRun {
   Dun2Run() : ProgramRun("dun2") {}
 };
 
-TEST_F(Dun2Run, StartUpScreenSheetsAndManual) {
-  const RunResult r = Run(Steps({"dump start", "keys e", "keys m", "dump main", "key Esc",
+TEST_F(Dun2Run, SheetsAndManual) {
+  const RunResult r = Run(Steps({"keys e", "keys m", "dump main", "key Esc",
                                  "keys g", "dump geometry", "key Esc", "keys h", "dump manual",
                                  "key Esc", "key Esc", "keys q"}));
   EXPECT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> start = Dump("start");
-  ASSERT_EQ(start.size(), 25u);
-  EXPECT_NE(start[23].find("═ Stephensons Valve Gear Model [Dun2] ═╝"), std::string::npos);
   EXPECT_FALSE(Has(Dump("main"), "Fwd/Rev")) << DumpText("main");
   EXPECT_TRUE(Has(Dump("geometry"), "PistRod2ValveRod    1.625")) << DumpText("geometry");
   EXPECT_TRUE(Has(Dump("manual"), "STEPHENSONS VALVE GEAR MODEL [DUN2] - REFERENCE"))
@@ -84,21 +81,6 @@ TEST_F(Dun2Run, AFamilyOfBothDirectionsKeepsEachGearsPistonTravel) {
   ASSERT_EQ(Both.size(), 1u) << DumpText("both");
   ASSERT_EQ(Backward.size(), 2u) << DumpText("backward");
   EXPECT_EQ(Both[0], Backward[0]);
-}
-
-TEST_F(Dun2Run, AModelFileOfRandomBytes) {
-  std::mt19937 Gen(5);
-  std::string Junk(556, '\0');
-  for (char& c : Junk) c = static_cast<char>(Gen() & 0xFF);
-  WriteFile(tmp_.dir() + "/junk.lo5", Junk);
-  const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Return", "dump restored",
-                                 "keys q", "keys d", "key Right", "key Esc", "keys v", "keys s",
-                                 "dump single", "keys i", "key Return", "keys q", "keys f",
-                                 "key Esc", "keys y", "keys l", "key Esc", "keys q", "keys q",
-                                 "keys m", "key Esc", "keys q"}));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(Has(Dump("restored"), "File: junk.lo5")) << DumpText("restored");
-  EXPECT_TRUE(Has(Dump("single"), " Ind Diag ")) << DumpText("single");
 }
 
 TEST_F(Dun2Run, ALinkageThatCannotCloseGivesImproperEvents) {

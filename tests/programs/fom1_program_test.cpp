@@ -1,7 +1,7 @@
 // Whole runs of the program fom1 on the headless backend, where it differs from the other
-// simulators: its start-up, the "Initialisation" window that every set-up after start-up
-// shows and waits in, its sheets and manual, a linkage that cannot close, its data files
-// (also damaged ones) and the gear family's set-ups.
+// simulators: the "Initialisation" window that every set-up after start-up shows and waits in,
+// its sheets and manual, a linkage that cannot close and the gear family's set-ups. What every
+// program does alike is in every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,17 +26,6 @@ class Fom1Run : public programtest::ProgramRun {
 };
 
 const char* const kAdvice = "║correct eccentric angle setting is    119.8 or   -119.8 deg  ║";
-
-TEST_F(Fom1Run, StartsQuietlyWithItsOwnTitle) {
-  const RunResult r = Run("wait 500\ndump start\nkeys q\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(Lines(r.out), std::vector<std::string>{"Press \"G\" to get report on graphics hardware"});
-  const std::vector<std::string> rows = Dump("start");
-  ASSERT_EQ(rows.size(), 25u);
-  EXPECT_NE(rows[23].find("═ Simple Eccentric Valve Gear Model [Fom1] ═╝"), std::string::npos) << rows[23];
-  EXPECT_TRUE(Has(rows, "║ MainVersion 1.30 SubVersion 2.50  Release  80394"));
-  EXPECT_FALSE(Has(rows, "Initialisation"));  // the start-up's set-up closes at once
-}
 
 TEST_F(Fom1Run, EverySetUpAfterTheEditMenuWaitsForAKey) {
   const RunResult r = Run(Steps({"keys e", "key Esc", "dump shown", "wait 20000", "dump still",
@@ -111,42 +100,6 @@ TEST_F(Fom1Run, ALinkageThatCannotCloseMakesTheEventsImproper) {
   EXPECT_EQ(Picture("motion").size(), 640u * 350u);  // the last good solution is drawn
 }
 
-TEST_F(Fom1Run, SaveAndRestoreAModelFile) {
-  // The set-up after the transfer shows its window when the transfer menu is left.
-  const RunResult save = Run(Steps({"keys t", "keys s", "keys mine", "key Return", "keys q",
-                                    "dump saved", "keys x", "keys q"}));
-  EXPECT_EQ(save.status, 0) << save.err;
-  EXPECT_TRUE(Has(Dump("saved"), "Initialisation")) << DumpText("saved");
-  ASSERT_TRUE(std::filesystem::exists(tmp_.dir() + "/mine.lo3"));
-  EXPECT_EQ(std::filesystem::file_size(tmp_.dir() + "/mine.lo3"), 556u);
-  const std::string bytes = testsupport::ReadFile(tmp_.dir() + "/mine.lo3");
-  EXPECT_EQ(bytes.substr(0, 6), std::string("\x82\0\0\0\0\x40", 6));
-  const RunResult restore = Run(Steps({"keys t", "keys r", "dump pick", "key Right",
-                                       "key Return", "keys q", "dump restored", "keys x",
-                                       "keys q"}));
-  EXPECT_EQ(restore.status, 0) << restore.err;
-  EXPECT_TRUE(Has(Dump("pick"), "mine.lo3")) << DumpText("pick");
-  EXPECT_TRUE(Has(Dump("restored"), kAdvice)) << DumpText("restored");
-}
-
-TEST_F(Fom1Run, DamagedModelFilesNeverStopIt) {
-  std::mt19937 rng(77);
-  for (int n = 0; n < 3; ++n) {
-    std::string junk(556, '\0');
-    for (char& c : junk) c = static_cast<char>(rng() & 0xFF);
-    WriteFile(tmp_.dir() + "/junk.lo3", junk);
-    // After the restore the set-up may wait twice (a note on the valve travel, then the
-    // rest); a Space that finds the main menu only moves its highlight.
-    const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Return", "keys q",
-                                   "key Space", "key Space",
-                                   "keys d", "key Right", "key Right", "key Left", "dump motion",
-                                   "key Esc", "keys v", "keys s", "keys i", "keys x", "keys 1",
-                                   "dump list1", "key Esc", "key Esc", "keys q", "keys q"}));
-    EXPECT_EQ(r.status, 0) << n << r.err;
-    EXPECT_TRUE(Has(Dump("list1"), " Summary Event Listing ")) << DumpText("list1");
-  }
-}
-
 TEST_F(Fom1Run, EachGearOfAFamilyIsSetUpWithAWait) {
   std::vector<std::string> s = {"keys v", "keys f", "key Esc", "keys y", "dump first"};
   for (int i = 0; i < 8; ++i) s.push_back("keys x");
@@ -158,21 +111,6 @@ TEST_F(Fom1Run, EachGearOfAFamilyIsSetUpWithAWait) {
   EXPECT_TRUE(Has(Dump("first"), kAdvice)) << DumpText("first");
   EXPECT_TRUE(Has(Dump("menu"), " Ind Diag    Events    VGear    List    Quit ")) << DumpText("menu");
   EXPECT_TRUE(Has(Dump("list"), "║ 1.00 ")) << DumpText("list");
-}
-
-TEST_F(Fom1Run, RandomKeysNeverCrashIt) {
-  std::mt19937 rng(5);
-  const std::vector<std::string> keys = {
-      "keys e", "keys m", "keys g", "keys o", "keys v", "keys s", "keys f", "keys d",
-      "keys i", "keys l", "keys 1", "keys 2", "keys 7", "keys -", "keys .", "keys x",
-      "keys y", "keys a", "key Return", "key Esc", "key Up", "key Down", "key Left",
-      "key Right", "key PgUp", "key PgDn", "key Home", "key Space", "keys 9e9"};
-  std::string script = "wait 500\n";
-  for (int i = 0; i < 400; ++i) script += keys[rng() % keys.size()] + "\nwait 200\n";
-  const RunResult r = Run(script);
-  // It either ends by its own Quit or waits on, for keys the script no longer has.
-  EXPECT_TRUE(r.status == 0 || (r.status == 2 && r.err == "input script exhausted\n"))
-      << r.status << " " << r.err;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Whole runs of the program gox1 where it differs from the others: its start-up screen, its
-// sheets, a linkage typed so that it cannot close, a damaged data file, its file slots.
+// Whole runs of the program gox1 where it differs from the others: its sheets, a linkage typed
+// so that it cannot close, its file slots. What every program does alike is in
+// every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,13 +23,10 @@ class Gox1Run : public programtest::ProgramRun {
   Gox1Run() : ProgramRun("gox1") {}
 };
 
-TEST_F(Gox1Run, StartUpAndItsSheets) {
-  const RunResult r = Run(Steps({"dump start", "keys e", "keys m", "dump main", "key Esc",
+TEST_F(Gox1Run, ItsSheets) {
+  const RunResult r = Run(Steps({"keys e", "keys m", "dump main", "key Esc",
                                  "keys g", "dump geometry", "key Esc", "key Esc", "keys q"}));
   EXPECT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> start = Dump("start");
-  EXPECT_TRUE(Has(start, "═ Hackworth Valve Gear Model [Gox1] ═╝"));
-  EXPECT_TRUE(Has(start, "MainVersion 1.30 SubVersion 1.10  Release  80394"));
   const std::vector<std::string> main = Dump("main");
   EXPECT_TRUE(Has(main, " Edit Current Variables "));
   EXPECT_TRUE(Has(main, "Gear                  1.0"));
@@ -55,20 +53,6 @@ TEST_F(Gox1Run, AGuideOutOfReachMakesTheEventsImproper) {
   EXPECT_EQ(programtest::CountIndex(ind, 2, 70, 60, 620, 300), 0);
   EXPECT_GT(programtest::CountIndex(ind, 1, 0, 20, 460, 40), 200);
   EXPECT_FALSE(Picture("motion").empty());
-}
-
-TEST_F(Gox1Run, ADamagedDataFileNeitherCrashesNorHangsIt) {
-  std::mt19937 Random(8);
-  std::string Bytes(556, '\0');
-  for (char& b : Bytes) b = static_cast<char>(Random() & 0xFF);
-  WriteFile(tmp_.dir() + "/junk.lo8", Bytes);
-  const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Return", "keys q",
-                                 "keys d", "key Right", "keys a", "dump motion", "key Esc",
-                                 "keys v", "keys s", "keys i", "key Return", "keys 1",
-                                 "dump list", "key Esc", "key Esc", "key Esc", "keys m",
-                                 "wait 300", "key Esc", "keys q"}));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(Has(Dump("list"), "Summary Event Listing"));
 }
 
 TEST_F(Gox1Run, SavedFileHoldsTheFillersAndTheWorkingRange) {

@@ -1,6 +1,6 @@
 // Whole runs of the program nuc1 on the headless backend, where it differs from rux2: its
-// start-up facts, its sheets (all left by the right mouse button), its manual, its valve
-// events, a linkage that cannot close, its data files, damaged files and random keys.
+// sheets (all left by the right mouse button), its manual, its valve events, a linkage that
+// cannot close. What every program does alike is in every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,17 +34,6 @@ std::vector<std::string> TypeInCell(int Index, const std::string& v) {
 std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
-}
-
-TEST_F(Nuc1Run, StartUpFacts) {
-  const RunResult r = Run("wait 500\ndump start\nkeys q\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  const std::vector<std::string> rows = Dump("start");
-  ASSERT_EQ(rows.size(), 25u);
-  EXPECT_NE(rows[17].find(" MainVersion 1.30 SubVersion 1.00  Release  80394"), std::string::npos)
-      << rows[17];
-  EXPECT_NE(rows[23].find("═ Marshall Valve Gear Model [Nuc1] ═╝"), std::string::npos) << rows[23];
 }
 
 TEST_F(Nuc1Run, SheetsLeftByTheRightButtonAndTheGearManual) {
@@ -103,72 +92,6 @@ TEST_F(Nuc1Run, AVibratingLinkTooShortMakesTheEventsImproper) {
   }
   // Nothing but the menu bar and the start-up report in the main window after the edit.
   EXPECT_FALSE(Has(Dump("after"), "Error")) << DumpText("after");
-}
-
-TEST_F(Nuc1Run, SaveAndRestoreAModelFile) {
-  // a model with a zoomed-out x range and a BL of 7.5 saved as "mine", restored by a fresh run
-  const RunResult save =
-      Run(Steps(Then(Then({"keys d", "keys 1", "key Esc", "keys e", "keys g"}, TypeInCell(12, "7.5")),
-                     {"keys q", "keys t", "keys s", "keys mine", "key Return", "keys q", "keys q"})));
-  EXPECT_EQ(save.status, 0) << save.err;
-  ASSERT_TRUE(std::filesystem::exists(tmp_.dir() + "/mine.lo9"));
-  EXPECT_EQ(std::filesystem::file_size(tmp_.dir() + "/mine.lo9"), 556u);
-  const RunResult restore = Run(Steps({"keys t", "keys r", "dump pick", "key Right", "key Return",
-                                       "dump restored", "keys q", "keys e", "keys o", "dump other",
-                                       "key Esc", "keys g", "dump geometry", "key Esc", "key Esc",
-                                       "keys q"}));
-  EXPECT_EQ(restore.status, 0) << restore.err;
-  EXPECT_TRUE(Has(Dump("pick"), "mine.lo9")) << DumpText("pick");
-  EXPECT_TRUE(Has(Dump("restored"), "File: mine.lo9")) << DumpText("restored");
-  const std::string other = DumpText("other");
-  EXPECT_NE(other.find("-42.00"), std::string::npos) << other;  // -10 - 160/5
-  EXPECT_NE(other.find("182.00"), std::string::npos) << other;  // 150 + 160/5
-  EXPECT_TRUE(Has(Dump("geometry"), "BL Vibrating Link     7.500")) << DumpText("geometry");
-}
-
-TEST_F(Nuc1Run, DamagedModelFilesNeitherCrashNorHang) {
-  // Random bytes as model files, restored, then drawn, lettered, swept and animated. A file
-  // of the record's size is read whatever it holds; a shorter one is refused with a message.
-  std::mt19937 gen(20);
-  for (std::size_t size : {556u, 556u, 556u, 301u}) {
-    std::string bytes(size, '\0');
-    for (char& b : bytes) b = static_cast<char>(gen() & 0xFF);
-    WriteFile(tmp_.dir() + "/junk.lo9", bytes);
-    std::vector<std::string> s = {"keys t", "keys r", "key Right", "key Return", "dump restored"};
-    if (size < 556) s.push_back("key Return");
-    s.insert(s.end(), {"keys q", "keys d", "dump motion", "key Right", "keys a", "key Esc",
-                       "keys v", "keys s", "keys 1", "dump list1", "key Esc", "keys i",
-                       "key Return", "key Esc", "key Esc", "keys m", "wait 3000", "key Esc",
-                       "keys q"});
-    const RunResult r = Run(Steps(s));
-    EXPECT_EQ(r.status, 0) << size << " " << r.err;
-    EXPECT_EQ(r.err, "") << size;
-    EXPECT_TRUE(Has(Dump("restored"), "File: junk.lo9") ||
-                Has(Dump("restored"), "Error 100 reading file or wrong version"))
-        << DumpText("restored");
-    EXPECT_EQ(Picture("motion").size(), 640u * 350u) << size;
-    EXPECT_TRUE(Has(Dump("list1"), " Summary Event Listing ")) << size << DumpText("list1");
-  }
-}
-
-TEST_F(Nuc1Run, RandomKeysNeitherCrashNorHang) {
-  const char* const Keys[] = {"key Esc", "key Return", "key Up", "key Down", "key Left",
-                              "key Right", "key PgUp", "key PgDn", "key Home", "key End",
-                              "keys e", "keys g", "keys m", "keys o", "keys v", "keys s",
-                              "keys d", "keys a", "keys 1", "keys 2", "keys 9", "keys -",
-                              "keys .", "keys 0", "keys x", "keys f", "keys i", "keys l",
-                              "click right 300 100", "click left 300 100"};
-  std::mt19937 gen(9);
-  std::string script = "wait 500\n";
-  for (int i = 0; i < 400; ++i) {
-    script += Keys[gen() % std::size(Keys)];
-    script += "\nwait 200\n";
-  }
-  const RunResult r = Run(script);
-  // The script may end with the program still wanting input (status 2): never a crash.
-  EXPECT_TRUE(r.status == 0 || r.status == 2) << r.status << " " << r.err;
-  EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-  EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Whole runs of the program pib1 on the headless backend, where it differs from rux2: its
-// start-up screen and sheets, its manual, the solver's failure reports in the valve events and
-// the motion display, its data files, and damaged model files.
+// sheets, its manual, the solver's failure reports in the valve events and the motion display.
+// What every program does alike is in every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,14 +25,11 @@ class Pib1Run : public programtest::ProgramRun {
   Pib1Run() : ProgramRun("pib1") {}
 };
 
-TEST_F(Pib1Run, StartUpScreenSheetsAndManual) {
-  const RunResult r = Run(Steps({"dump start", "keys e", "keys m", "dump main", "key Esc",
+TEST_F(Pib1Run, SheetsAndManual) {
+  const RunResult r = Run(Steps({"keys e", "keys m", "dump main", "key Esc",
                                  "keys g", "dump geometry", "key Esc", "keys h", "dump manual",
                                  "keys f", "dump chapter", "key Esc", "key Esc", "keys q"}));
   EXPECT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> start = Dump("start");
-  EXPECT_TRUE(Has(start, " MainVersion 1.30 SubVersion 1.40  Release  80394")) << DumpText("start");
-  EXPECT_TRUE(Has(start, "═ Bakers Valve Gear Model [Pib1] ═╝")) << DumpText("start");
   EXPECT_TRUE(Has(Dump("main"), "Gear                 1.00")) << DumpText("main");
   EXPECT_TRUE(Has(Dump("main"), "Backlash at valve   0.000")) << DumpText("main");
   EXPECT_TRUE(Has(Dump("geometry"), "CAE Crank2EccPinAng-93.900")) << DumpText("geometry");
@@ -92,45 +89,6 @@ TEST_F(Pib1Run, AShortEccentricRodInTheMotionDisplayAndTheMovie) {
   }
   EXPECT_FALSE(Has(Dump("left"), "XZ,EX")) << DumpText("left");
   EXPECT_TRUE(Has(Dump("movie"), "XZ,EX    2.706   4.000")) << DumpText("movie");
-}
-
-TEST_F(Pib1Run, SaveAndRestoreAModelFile) {
-  const RunResult save = Run(Steps({"keys d", "keys 1", "key Esc", "keys t", "keys s",
-                                    "keys mine", "key Return", "keys q", "keys q"}));
-  EXPECT_EQ(save.status, 0) << save.err;
-  const std::string path = tmp_.dir() + "/mine.lo6";
-  ASSERT_TRUE(std::filesystem::exists(path));
-  const std::string bytes = ReadFile(path);
-  ASSERT_EQ(bytes.size(), 556u);
-  EXPECT_EQ(bytes.substr(0, 6), std::string("\x83\0\0\0\0\x40", 6));
-  EXPECT_EQ(bytes.substr(36 * 6, 12), std::string(12, '\0'));  // slots 36 and 37
-  const RunResult restore = Run(Steps({"keys t", "keys r", "dump pick", "key Right",
-                                       "key Return", "dump restored", "keys q", "keys e",
-                                       "keys o", "dump other", "key Esc", "key Esc", "keys q"}));
-  EXPECT_EQ(restore.status, 0) << restore.err;
-  EXPECT_TRUE(Has(Dump("pick"), "mine.lo6")) << DumpText("pick");
-  const std::string other = DumpText("other");
-  EXPECT_NE(other.find("-19.00"), std::string::npos) << other;  // -15 - 20/5
-  EXPECT_NE(other.find("9.00"), std::string::npos) << other;    // 5 + 20/5
-}
-
-TEST_F(Pib1Run, DamagedModelFilesNeverBreakIt) {
-  std::mt19937 rng(6);
-  std::uniform_int_distribution<int> byte(0, 255);
-  for (int k = 0; k < 3; ++k) {
-    std::string junk(556, '\0');
-    for (char& c : junk) c = static_cast<char>(byte(rng));
-    junk[300] = static_cast<char>(k * 40);  // a description of some length
-    std::filesystem::remove(tmp_.dir() + "/junk.lo6");
-    WriteFile(tmp_.dir() + "/junk.lo6", junk);
-    const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Return", "keys q",
-                                   "keys d", "wait 5000", "key Right", "key Ctrl+Right",
-                                   "keys a", "key Esc", "wait 5000", "keys v", "keys s",
-                                   "wait 5000", "keys i", "key Return", "keys m",
-                                   "key Return", "keys 1", "key Esc", "key Esc", "key Esc",
-                                   "keys m", "key Esc", "wait 5000", "keys q"}));
-    EXPECT_EQ(r.status, 0) << k << " " << r.err;
-  }
 }
 
 }  // namespace

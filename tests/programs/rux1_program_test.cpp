@@ -1,6 +1,6 @@
 // Whole runs of the program rux1 on the headless backend where it differs from rux2: its
-// start-up screen, its sheets and set-up texts, its manual, a linkage that cannot close, its
-// data files (slots, old data, damaged files) and random keys.
+// sheets and set-up texts, its manual, a linkage that cannot close, its data files (slots, old
+// data). What every program does alike is in every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -45,16 +45,6 @@ class Rux1Run : public programtest::ProgramRun {
 constexpr int kCE = 21, kEX = 23;
 // Current variables: the automatic setting is the 7th cell.
 constexpr int kAuto = 6;
-
-TEST_F(Rux1Run, StartUpScreenAndQuit) {
-  const RunResult r = Run("wait 500\ndump start\nkeys q\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> rows = Dump("start");
-  ASSERT_EQ(rows.size(), 25u);
-  EXPECT_TRUE(Has(rows, "║ MainVersion 1.30 SubVersion 2.60  Release  80394")) << DumpText("start");
-  EXPECT_NE(rows[23].find("═ Walschaerts Valve Gear Model [Rux1] ═╝"), std::string::npos)
-      << rows[23];
-}
 
 TEST_F(Rux1Run, SetupTextsOfTheReturnCrank) {
   const RunResult r = Run(Steps(Join({
@@ -181,43 +171,6 @@ TEST_F(Rux1Run, AValueThatCannotBeStoredRefusesOnlyTheSave) {
   EXPECT_TRUE(Has(refused, "Cannot store the value 3.40282e+38 (APy Axle2ExpLinkTrun)."))
       << DumpText("refused");
   EXPECT_EQ(ReadFile(ModelFile("again")), good);
-}
-
-TEST_F(Rux1Run, DamagedModelFilesAndRandomKeysNeverCrashOrHang) {
-  std::mt19937 rng(1);
-  for (int file = 0; file < 3; ++file) {
-    std::string junk(556, '\0');
-    for (char& c : junk) c = static_cast<char>(rng() & 0xFF);
-    junk[186] = '\x83';  // EX not zero: no caution window in the way of the keys below
-    WriteFile(ModelFile("junk"), junk);
-    const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Return", "keys q",
-                                   "keys d", "dump motion", "key Right", "keys a", "key Esc",
-                                   "keys v", "keys s", "keys 1", "dump list", "key Esc",
-                                   "keys i", "keys x", "key Esc", "key Esc", "keys q"}));
-    EXPECT_EQ(r.status, 0) << file << " " << r.err;
-    EXPECT_TRUE(Has(Dump("list"), " Summary Event Listing ")) << file << DumpText("list");
-    std::filesystem::remove(ModelFile("junk"));
-  }
-
-  // Random keys, also on the sheets: the run ends by the program or when the script is
-  // used up, never by a fault.
-  const char* const named[] = {"Return", "Esc", "Up", "Down", "Left", "Right", "PgUp",
-                               "PgDn", "Home", "End", "Tab", "Backspace", "Space"};
-  const std::string typed = "emgovsfdtiq0123456789.-xyz";
-  for (int run = 0; run < 3; ++run) {
-    std::string script = "wait 500\n";
-    for (int i = 0; i < 400; ++i) {
-      if (rng() % 3 == 0)
-        script += std::string("key ") + named[rng() % std::size(named)] + "\n";
-      else
-        script += std::string("keys ") + typed[rng() % typed.size()] + "\n";
-      script += "wait " + std::to_string(50 + rng() % 400) + "\n";
-    }
-    const RunResult r = Run(script);
-    EXPECT_TRUE(r.status == 0 || r.status == 2) << run << " " << r.status << " " << r.err;
-    EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
-  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Whole runs of the program rux2 on the headless backend, driven by scripts as a user drives
-// it: the start-up screen, the ways out, the menus and their highlight, the valve events,
-// plots and listings, the gear family, the motion display, data files, the manuals, the mouse.
+// it: the ways out, the menus and their highlight, the valve events, plots and listings, the
+// gear family, the motion display, the manuals, the mouse. What every program does alike (the
+// start-up screen, data files) is in every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,31 +24,6 @@ class Rux2Run : public programtest::ProgramRun {
  protected:
   Rux2Run() : ProgramRun("rux2") {}
 };
-
-TEST_F(Rux2Run, StartUpScreenAndQuit) {
-  const RunResult r = Run("wait 500\ndump start\nkeys q\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(Lines(r.out), std::vector<std::string>{"Press \"G\" to get report on graphics hardware"});
-  const std::vector<std::string> rows = Dump("start");
-  ASSERT_EQ(rows.size(), 25u);
-  const std::string bar = "═";
-  auto Frame = [](const std::string& inner) { return "║" + inner + std::string(77 - inner.size(), ' ') + "║ "; };
-  std::string top = "╔";
-  for (int i = 0; i < 32; ++i) top += bar;
-  top += " Main menu ";
-  for (int i = 0; i < 34; ++i) top += bar;
-  top += "╗ ";
-  EXPECT_EQ(rows[0], top);
-  EXPECT_EQ(rows[1], Frame(" Edit    Valve events    Draw motion    Movie    Transfer    Info    Quit"));
-  EXPECT_EQ(rows[17], Frame(" MainVersion 1.30 SubVersion 1.50  Release  80394"));
-  EXPECT_EQ(rows[18], Frame(" 80X87 coprocessor used if present:  8087 found"));
-  EXPECT_EQ(rows[19], Frame(" 3 button mouse found."));
-  EXPECT_EQ(rows[20].rfind("║ Approx Solution Time = ", 0), 0u) << rows[20];
-  EXPECT_EQ(rows[20].find(" Sec "), std::string("║ Approx Solution Time = 0.000").size()) << rows[20];
-  EXPECT_NE(rows[23].find("═ Walschaerts Valve Gear Model [Rux2] ═╝"), std::string::npos) << rows[23];
-  for (int i : {2, 10, 16, 21, 22}) EXPECT_EQ(rows[static_cast<std::size_t>(i)], Frame("")) << i;
-}
 
 TEST_F(Rux2Run, WithoutAMouseAndWithTheGraphicsReport) {
   const RunResult r = Run("mouse none\nkeys g\nwait 500\nkeys x\nwait 500\ndump start\nkeys Q\n");
@@ -264,24 +240,6 @@ TEST_F(Rux2Run, TheDetailedListingShowsStepsThatCouldNotBeSolved) {
   for (const char* row : {"  27        162          not solved", "  32        192            107          -0.566",
                           "  33        198          not solved", "  37        222          not solved"})
     EXPECT_TRUE(Has(page, row)) << row << "\n" << DumpText("page2");
-}
-
-TEST_F(Rux2Run, SaveAndRestoreAModelFile) {
-  // a model with a zoomed-out x range saved as "mine", then restored by a fresh run
-  const RunResult save = Run(Steps({"keys d", "keys 1", "key Esc", "keys t", "keys s",
-                                    "keys mine", "key Return", "keys q", "keys q"}));
-  EXPECT_EQ(save.status, 0) << save.err;
-  ASSERT_TRUE(std::filesystem::exists(tmp_.dir() + "/mine.lo2"));
-  EXPECT_EQ(std::filesystem::file_size(tmp_.dir() + "/mine.lo2"), 556u);
-  const RunResult restore = Run(Steps({"keys t", "keys r", "dump pick", "key Right",
-                                       "key Return", "dump restored", "keys q", "keys e",
-                                       "keys o", "dump other", "key Esc", "key Esc", "keys q"}));
-  EXPECT_EQ(restore.status, 0) << restore.err;
-  EXPECT_TRUE(Has(Dump("pick"), "mine.lo2")) << DumpText("pick");
-  EXPECT_TRUE(Has(Dump("restored"), "File: mine.lo2")) << DumpText("restored");
-  const std::string other = DumpText("other");
-  EXPECT_NE(other.find("-4.60"), std::string::npos) << other;  // -2 - 13/5
-  EXPECT_NE(other.find("13.60"), std::string::npos) << other;  // 11 + 13/5
 }
 
 TEST_F(Rux2Run, AValueThatCannotBeStoredRefusesOnlyTheSave) {

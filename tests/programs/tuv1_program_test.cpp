@@ -1,6 +1,6 @@
 // Whole runs of the program tuv1 on the headless backend, where it differs from rux2: its
-// start-up without a set-up report, its sheets and manual, the animation's first words, its
-// failures, its data files, damaged files and random keys.
+// sheets and manual, the animation's first words, its failures. What every program does alike
+// is in every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,18 +29,6 @@ class Tuv1Run : public programtest::ProgramRun {
 std::vector<std::string> SetPortSpacing(const std::string& Typed) {
   return {"keys e", "keys g", "key Down", "key Down", "keys " + Typed, "key Return",
           "key Esc", "key Esc"};
-}
-
-TEST_F(Tuv1Run, StartUpWritesNoSetUpReport) {
-  const RunResult r = Run("wait 500\ndump start\nkeys q\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  const std::vector<std::string> rows = Dump("start");
-  ASSERT_EQ(rows.size(), 25u);
-  EXPECT_NE(rows[23].find("═ Allan Valve Gear Model [Tuv1] ═╝"), std::string::npos) << rows[23];
-  EXPECT_NE(rows[17].find("MainVersion 1.30 SubVersion 1.50"), std::string::npos) << rows[17];
-  const std::string blank = "║" + std::string(77, ' ') + "║ ";
-  for (int i = 2; i <= 16; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)], blank) << i;
 }
 
 TEST_F(Tuv1Run, EditSheetsAndTheGearManual) {
@@ -128,65 +116,6 @@ TEST_F(Tuv1Run, AtMidGearTheEventsFoundAreListedAndTheOneNotFoundIsBlank) {
   EXPECT_EQ(list[16].find("║║Steam off         0                   0               -0.090"), 0u)
       << list[16];
   EXPECT_EQ(list[19].find("║║Valve events are improper."), 0u) << list[19];
-}
-
-TEST_F(Tuv1Run, SaveAndRestoreAModelFile) {
-  const RunResult save = Run(Steps({"keys d", "keys 1", "key Esc", "keys t", "keys s",
-                                    "keys mine", "key Return", "keys q", "keys q"}));
-  EXPECT_EQ(save.status, 0) << save.err;
-  const std::string path = tmp_.dir() + "/mine.lo7";
-  ASSERT_TRUE(std::filesystem::exists(path));
-  const std::string bytes = ReadFile(path);
-  ASSERT_EQ(bytes.size(), 556u);
-  EXPECT_EQ(bytes.substr(0, 6), std::string("\x83\0\0\0\0\x60", 6));
-  const RunResult restore = Run(Steps({"keys t", "keys r", "dump pick", "key Right",
-                                       "key Return", "dump restored", "keys q", "keys e",
-                                       "keys o", "dump other", "key Esc", "key Esc", "keys q"}));
-  EXPECT_EQ(restore.status, 0) << restore.err;
-  EXPECT_TRUE(Has(Dump("pick"), "mine.lo7")) << DumpText("pick");
-  EXPECT_TRUE(Has(Dump("restored"), "File: mine.lo7")) << DumpText("restored");
-  const std::string other = DumpText("other");
-  EXPECT_NE(other.find("-10.00"), std::string::npos) << other;  // -8 - 10/5
-  EXPECT_NE(other.find("4.00"), std::string::npos) << other;    // 2 + 10/5
-}
-
-TEST_F(Tuv1Run, DamagedModelFilesNeverCrashOrHangIt) {
-  std::mt19937 rng(18);
-  for (int n = 0; n < 3; ++n) {
-    std::string junk(556, '\0');
-    for (char& c : junk) c = static_cast<char>(rng());
-    WriteFile(tmp_.dir() + "/junk.lo7", junk);
-    const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Return", "keys q",
-                                   "keys d", "key Right", "keys a", "dump motion", "key Esc",
-                                   "keys v", "keys s", "keys 1", "dump events", "key Esc",
-                                   "keys v", "dump vmotion", "key Esc", "key Esc", "key Esc",
-                                   "keys q", "dump end", "keys q", "keys q"}));
-    EXPECT_EQ(r.status, 0) << n << " " << r.err << DumpText("end");
-    EXPECT_EQ(r.err, "") << n;
-    EXPECT_TRUE(Has(Dump("events"), " Summary Event Listing ")) << n << DumpText("events");
-  }
-}
-
-TEST_F(Tuv1Run, RandomKeysNeverCrashIt) {
-  // Keys of every kind in every screen; the run ends by the q it types or when the script is
-  // used up. Either way the program must end by itself, and cleanly.
-  const char* const keys[] = {"key Return", "key Esc", "key Up", "key Down", "key Left",
-                              "key Right", "key PgDn", "key Home", "key Tab", "keys 9",
-                              "keys -", "keys .", "keys 0", "keys e", "keys g", "keys m",
-                              "keys d", "keys v", "keys s", "keys f", "keys a", "keys 1",
-                              "keys 2", "keys i", "keys x", "key Space", "key Backspace"};
-  std::mt19937 rng(7);
-  for (int n = 0; n < 3; ++n) {
-    std::string script = "wait 500\n";
-    for (int i = 0; i < 300; ++i) {
-      script += keys[rng() % std::size(keys)];
-      script += "\nwait 200\n";
-    }
-    const RunResult r = Run(script);
-    EXPECT_TRUE(r.status == 0 || r.status == 2) << n << " " << r.status << " " << r.err;
-    EXPECT_TRUE(r.err.empty() || r.err.find("input script exhausted") != std::string::npos)
-        << n << " " << r.err;
-  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Whole runs of the program yat1 where it differs from the others: its start-up screen and
-// sheets, its gear manual, mid gear (which the example cannot run at), a linkage typed so
-// that it cannot close, a damaged data file and the slots of a saved one.
+// Whole runs of the program yat1 where it differs from the others: its sheets, its gear
+// manual, mid gear (which the example cannot run at), a linkage typed so that it cannot close
+// and the slots of a saved file. What every program does alike is in every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -38,14 +38,11 @@ class Yat1Run : public programtest::ProgramRun {
   }
 };
 
-TEST_F(Yat1Run, StartUpSheetsAndTheGearManual) {
-  const RunResult r = Run(Steps({"dump start", "keys e", "keys m", "dump main", "key Esc",
+TEST_F(Yat1Run, SheetsAndTheGearManual) {
+  const RunResult r = Run(Steps({"keys e", "keys m", "dump main", "key Esc",
                                  "keys g", "dump geometry", "key Esc", "keys h", "dump manual",
                                  "keys f", "dump chapter", "key Esc", "key Esc", "keys q"}));
   EXPECT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> start = Dump("start");
-  EXPECT_TRUE(Has(start, "═ Joy Valve Gear Model [Yat1] ═╝"));
-  EXPECT_TRUE(Has(start, "MainVersion 1.30 SubVersion 1.00  Release  80394"));
   const std::vector<std::string> main = Dump("main");
   EXPECT_TRUE(Has(main, "Gear                  1.0"));
   EXPECT_TRUE(Has(main, "Hit ESC or RtMouse to exit..."));
@@ -80,27 +77,6 @@ TEST_F(Yat1Run, AConnectingLinkTooShortMakesTheEventsImproper) {
   const RunResult r = Run(Steps(AndTheEvents(Keys)));
   EXPECT_EQ(r.status, 0) << r.err;
   ExpectImproper();
-}
-
-TEST_F(Yat1Run, ADamagedDataFileAndRandomKeysNeitherCrashNorHangIt) {
-  std::mt19937 Random(10);
-  std::string Bytes(556, '\0');
-  for (char& b : Bytes) b = static_cast<char>(Random() & 0xFF);
-  testsupport::WriteFile(tmp_.dir() + "/junk.loa", Bytes);
-  std::vector<std::string> Keys = {"keys t", "keys r", "key Right", "key Return", "keys q",
-                                   "keys d", "key Right", "keys a", "dump motion", "key Esc",
-                                   "keys m", "wait 300", "key Esc"};
-  Keys = AndTheEvents(Keys);
-  Keys.pop_back();  // "keys q": random keys on the motion display first
-  Keys.insert(Keys.end(), {"keys d"});
-  const char* Some[] = {"key Left", "key Right", "key Up", "key Down", "key PgUp", "key PgDn",
-                        "key Home", "key End", "keys a", "keys 7", "keys x"};
-  for (int i = 0; i < 30; ++i) Keys.push_back(Some[Random() % std::size(Some)]);
-  Keys.insert(Keys.end(), {"key Esc", "keys q"});
-  const RunResult r = Run(Steps(Keys));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(Has(Dump("list"), "Summary Event Listing")) << DumpText("list");
-  EXPECT_FALSE(Picture("motion").empty());
 }
 
 TEST_F(Yat1Run, SavedFileHoldsTheModelNumberFillersAndSlideLength) {

@@ -1,6 +1,6 @@
-// Whole runs of the program zor1 where it differs from the others: its start-up screen, its
-// sheets and manual, a linkage typed so that it cannot close (with its message), a damaged
-// data file, its file slots.
+// Whole runs of the program zor1 where it differs from the others: its sheets and manual, a
+// linkage typed so that it cannot close (with its message), its file slots. What every program
+// does alike is in every_program_test.cpp.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -22,15 +22,12 @@ class Zor1Run : public programtest::ProgramRun {
   Zor1Run() : ProgramRun("zor1") {}
 };
 
-TEST_F(Zor1Run, StartUpItsSheetsAndItsManual) {
-  const RunResult r = Run(Steps({"dump start", "keys e", "keys m", "dump main", "key Esc",
+TEST_F(Zor1Run, ItsSheetsAndItsManual) {
+  const RunResult r = Run(Steps({"keys e", "keys m", "dump main", "key Esc",
                                  "keys g", "dump geometry", "key Esc", "keys o", "dump other",
                                  "key Esc", "keys h", "dump manual", "keys f", "dump chapter",
                                  "key Esc", "key Esc", "keys q"}));
   EXPECT_EQ(r.status, 0) << r.err;
-  const std::vector<std::string> start = Dump("start");
-  EXPECT_TRUE(Has(start, "═ Baguley Valve Gear Model [Zor1] ═╝")) << DumpText("start");
-  EXPECT_TRUE(Has(start, "SubVersion 1.00")) << DumpText("start");
   const std::vector<std::string> main = Dump("main");
   EXPECT_TRUE(Has(main, " Edit Current Variables "));
   EXPECT_TRUE(Has(main, "Gear                  1.0"));
@@ -76,22 +73,6 @@ TEST_F(Zor1Run, AValveClevisThatNeverSettlesEndsAndIsReported) {
   const std::vector<uint8_t> ind = Picture("ind");
   ASSERT_FALSE(ind.empty());
   EXPECT_EQ(programtest::CountIndex(ind, 2, 70, 60, 620, 300), 0);
-}
-
-TEST_F(Zor1Run, ADamagedDataFileNeitherCrashesNorHangsIt) {
-  for (unsigned Seed : {11u, 12u, 13u}) {
-    std::mt19937 Random(Seed);
-    std::string Bytes(556, '\0');
-    for (char& b : Bytes) b = static_cast<char>(Random() & 0xFF);
-    WriteFile(tmp_.dir() + "/junk.lob", Bytes);
-    const RunResult r = Run(Steps({"keys t", "keys r", "key Right", "key Return", "keys q",
-                                   "keys d", "key Right", "keys a", "dump motion", "key Esc",
-                                   "keys v", "keys s", "keys i", "key Return", "keys 1",
-                                   "dump list", "key Esc", "key Esc", "key Esc", "keys m",
-                                   "wait 300", "key Esc", "keys q"}));
-    EXPECT_EQ(r.status, 0) << Seed << r.err;
-    EXPECT_TRUE(Has(Dump("list"), "Summary Event Listing")) << Seed << DumpText("list");
-  }
 }
 
 TEST_F(Zor1Run, SavedFileHoldsTheModelNumberTheFillerAndTheAngles) {

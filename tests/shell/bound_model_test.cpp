@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "platform/platform.h"
 
 namespace {
 
@@ -21,6 +27,33 @@ TEST(BoundModel, TheProgramsFactsAreThoseOfTheBoundTable) {
   EXPECT_EQ(&shell::Program(), &second);
   EXPECT_EQ(std::string(shell::Program().Manual), "two.txt");
   EXPECT_EQ(shell::Program().SubVersion, 2.5);
+}
+
+// A program that reaches its model before one is bound, or through a table without its facts,
+// has a fault of its own: it says so and ends with the failure status of a programming error
+// (3), the exit handlers run. The message goes to standard output, sent here to the error stream
+// the death test reads.
+void InChild(void (*reach)()) {
+  std::fflush(stdout);
+  ::dup2(STDERR_FILENO, STDOUT_FILENO);
+  plat::AddExitHandler([] { std::fputs("[exit handler]\n", stderr); });
+  reach();
+  std::fputs("returned\n", stderr);
+  std::exit(0);
+}
+
+TEST(BoundModelDeathTest, AProgrammingErrorEndsWithAFailureStatus) {
+  // threadsafe: the case runs in a fresh process, where no model is bound yet
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(InChild([] { shell::BoundModel(); }), ::testing::ExitedWithCode(3),
+              "^No gear model bound to the shell\n\\[exit handler\\]\n$");
+  EXPECT_EXIT(InChild([] {
+                static const shell::GearModel no_facts{};
+                shell::BindModel(no_facts);
+                shell::Program();
+              }),
+              ::testing::ExitedWithCode(3),
+              "^The bound gear model has no program facts\n\\[exit handler\\]\n$");
 }
 
 }  // namespace
