@@ -38,6 +38,7 @@ namespace {
 
 constexpr long kCheckMs = 33;   // how often polls look for a changed screen
 constexpr long kFrameMs = 33;   // at most this many page flips per second reach the terminal
+constexpr int kSequenceWaitMs = 30;  // for each further byte of a key's escape sequence
 
 long NowMs() {
   timespec ts;
@@ -75,6 +76,11 @@ const std::array<wchar_t, 256>& Cp437Wide() {
   return table;
 }
 
+void FeedPcKey(const PcKey& k) {
+  if (k.extended) plat::FeedExtendedKey(k.code);
+  else plat::FeedKey(k.code);
+}
+
 uint8_t WideToCp437(wint_t w) {
   if (w < 128) return uint8_t(w);
   const auto& t = Cp437Wide();
@@ -100,6 +106,8 @@ class TerminalBackend : public plat::Backend {
  private:
   void ReadInput(int wait_ms);
   void HandleKey(int status, wint_t key);
+  void EscapeThen(int status, wint_t next);
+  void ReadSequence(char first);
   void HandleMouse();
   void PresentIfChanged();
   void Draw();
@@ -446,28 +454,58 @@ void TerminalBackend::HandleKey(int status, wint_t key) {
     }
     PcKey k;
     const char* name = keyname(int(key));
-    if (name && CursesKeyNameToPc(name, k)) {
-      if (k.extended) plat::FeedExtendedKey(k.code);
-      else plat::FeedKey(k.code);
-    }
+    if (name && CursesKeyNameToPc(name, k)) FeedPcKey(k);
     return;
   }
-  if (key == 27) {  // Escape alone, or Alt with a character
+  if (key == 27) {  // Escape alone, a key's sequence curses does not know, or Alt with a character
     wint_t next = 0;
     const int st = get_wch(&next);
-    if (st == OK && next < 128) {
-      if (const uint8_t a = AltCharacter(char(next))) {
-        plat::FeedExtendedKey(a);
-        return;
-      }
-    }
-    plat::FeedKey(27);
-    if (st != ERR) HandleKey(st, next);
-    return;
+    if (st == OK && (next == '[' || next == 'O')) return ReadSequence(char(next));
+    return EscapeThen(st, next);
   }
   if (key == 127) return plat::FeedKey(8);
   if (key == '\n') return plat::FeedKey(13);
   if (const uint8_t ch = WideToCp437(key)) plat::FeedKey(ch);
+}
+
+// Escape, then what came after it (`status` ERR: nothing): Alt with that character where the
+// PC has the key, else Escape and the key.
+void TerminalBackend::EscapeThen(int status, wint_t next) {
+  if (status == OK && next < 128) {
+    if (const uint8_t a = AltCharacter(char(next))) return plat::FeedExtendedKey(a);
+  }
+  plat::FeedKey(27);
+  if (status != ERR) HandleKey(status, next);
+}
+
+// The rest of a sequence after its Escape and `first` (CSI or SS3), read as it arrives: a
+// terminal writes a key's bytes at once, and a slow link is given a few milliseconds for each.
+// The key it stands for is fed; a sequence no key here sends is dropped whole. Nothing after
+// `first` is Escape with that character, as a person types it (Alt+O; Escape and `[`); a
+// character no sequence holds (a key typed at once) ends the sequence, dropped, and is a key
+// of its own.
+void TerminalBackend::ReadSequence(char first) {
+  std::string body(1, first);
+  timeout(kSequenceWaitMs);
+  for (std::size_t pass = 0; pass <= kLongestKeySequence; ++pass) {
+    PcKey k;
+    const SequenceRead read = KeyOfSequence(body, k);
+    if (read == SequenceRead::Key) FeedPcKey(k);
+    if (read != SequenceRead::Partial) break;
+    wint_t next = 0;
+    const int st = get_wch(&next);
+    if (st == ERR && body.size() == 1) {
+      nodelay(stdscr, TRUE);
+      return EscapeThen(OK, wint_t(first));
+    }
+    if (st != OK || next < 0x20 || next > 0x7E) {
+      nodelay(stdscr, TRUE);
+      if (st != ERR) HandleKey(st, next);
+      return;
+    }
+    body += char(next);
+  }
+  nodelay(stdscr, TRUE);
 }
 
 void TerminalBackend::ReadInput(int wait_ms) {
