@@ -376,8 +376,9 @@ void TerminalBackend::Draw() {
   const bool was_graphics = !shown_.empty() && shown_[0];
   Snapshot(shown_);
   int rows = 0, cols = 0;
-  if (!gfx::InGraphics() && TooSmall(rows, cols)) {
-    // the text screen would be cut: one line saying so instead, until the terminal grows
+  if (TooSmall(rows, cols)) {
+    // the text screen would be cut and a picture squeezed: one line saying so instead, until
+    // the terminal grows
     const std::string notice = "The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) +
                                ": make it at least 80x24 to see the screen.";
     erase();
