@@ -30,6 +30,7 @@
 #include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
 #include "platform/backend/picture_text.h"
+#include "platform/backend/screen_snapshot.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
 
@@ -345,22 +346,7 @@ void TerminalBackend::DrawGraphics() {
 }
 
 void TerminalBackend::Snapshot(std::vector<uint8_t>& out) {
-  out.clear();
-  const bool graphics = gfx::InGraphics();
-  out.push_back(graphics);
-  if (graphics) {
-    out.push_back(uint8_t(gfx::GetBkColor()));
-    const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
-    out.insert(out.end(), p, p + gfx::kWidth * gfx::kHeight);
-  } else {
-    const uint8_t* v = plat::VideoMemory();
-    out.insert(out.end(), v, v + plat::kTextBytes);
-    int col = 0, row = 0;
-    const bool cursor = plat::CursorVisible(col, row);
-    out.push_back(cursor);
-    out.push_back(uint8_t(col));
-    out.push_back(uint8_t(row));
-  }
+  SnapshotScreen(out, true);  // the terminal blinks the cursor itself
   const int m[] = {PointerShown(), mouse_x_, mouse_y_};
   const uint8_t* mb = reinterpret_cast<const uint8_t*>(m);
   out.insert(out.end(), mb, mb + sizeof m);
