@@ -465,20 +465,20 @@ void TerminalBackend::EscapeThen(int status, wint_t next) {
   if (status != ERR) HandleKey(status, next);
 }
 
-// The rest of a sequence after its Escape and `first` (CSI or SS3), read as it arrives: a
+// The rest of a sequence after its Escape and `first` (`[` or `O`), read as it arrives: a
 // terminal writes a key's bytes at once, and a slow link is given a few milliseconds for each.
-// The key it stands for is fed; a sequence no key here sends is dropped whole. Nothing after
-// `first` is Escape with that character, as a person types it (Alt+O; Escape and `[`); a
-// character no sequence holds (a key typed at once) ends the sequence, dropped, and is a key
-// of its own.
+// The key it stands for is fed; a sequence no key here sends is dropped whole. When nothing
+// follows `first`, a person typed Escape with that character (Alt+O; Escape and `[`); a
+// character no sequence holds (a key typed at once) ends the sequence, which is dropped, and
+// is a key of its own.
 void TerminalBackend::ReadSequence(char first) {
   std::string body(1, first);
   timeout(kSequenceWaitMs);
   for (std::size_t pass = 0; pass <= kLongestKeySequence; ++pass) {
     PcKey k;
-    const SequenceRead read = KeyOfSequence(body, k);
-    if (read == SequenceRead::Key) FeedPcKey(k);
-    if (read != SequenceRead::Partial) break;
+    const SequenceRead seen = KeyOfSequence(body, k);
+    if (seen == SequenceRead::Key) FeedPcKey(k);
+    if (seen != SequenceRead::Partial) break;
     wint_t next = 0;
     const int st = get_wch(&next);
     if (st == ERR && body.size() == 1) {
