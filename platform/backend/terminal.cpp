@@ -30,6 +30,7 @@
 #include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
 #include "platform/backend/picture_text.h"
+#include "platform/backend/screen_snapshot.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
 
@@ -38,6 +39,7 @@ namespace {
 
 constexpr long kCheckMs = 33;   // how often polls look for a changed screen
 constexpr long kFrameMs = 33;   // at most this many page flips per second reach the terminal
+constexpr int kSequenceWaitMs = 30;  // for each further byte of a key's escape sequence
 
 long NowMs() {
   timespec ts;
@@ -75,6 +77,11 @@ const std::array<wchar_t, 256>& Cp437Wide() {
   return table;
 }
 
+void FeedPcKey(const PcKey& k) {
+  if (k.extended) plat::FeedExtendedKey(k.code);
+  else plat::FeedKey(k.code);
+}
+
 uint8_t WideToCp437(wint_t w) {
   if (w < 128) return uint8_t(w);
   const auto& t = Cp437Wide();
@@ -100,6 +107,8 @@ class TerminalBackend : public plat::Backend {
  private:
   void ReadInput(int wait_ms);
   void HandleKey(int status, wint_t key);
+  void EscapeThen(int status, wint_t next);
+  void ReadSequence(char first);
   void HandleMouse();
   void PresentIfChanged();
   void Draw();
@@ -337,22 +346,7 @@ void TerminalBackend::DrawGraphics() {
 }
 
 void TerminalBackend::Snapshot(std::vector<uint8_t>& out) {
-  out.clear();
-  const bool graphics = gfx::InGraphics();
-  out.push_back(graphics);
-  if (graphics) {
-    out.push_back(uint8_t(gfx::GetBkColor()));
-    const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
-    out.insert(out.end(), p, p + gfx::kWidth * gfx::kHeight);
-  } else {
-    const uint8_t* v = plat::VideoMemory();
-    out.insert(out.end(), v, v + plat::kTextBytes);
-    int col = 0, row = 0;
-    const bool cursor = plat::CursorVisible(col, row);
-    out.push_back(cursor);
-    out.push_back(uint8_t(col));
-    out.push_back(uint8_t(row));
-  }
+  SnapshotScreen(out, true);  // the terminal blinks the cursor itself
   const int m[] = {PointerShown(), mouse_x_, mouse_y_};
   const uint8_t* mb = reinterpret_cast<const uint8_t*>(m);
   out.insert(out.end(), mb, mb + sizeof m);
@@ -368,8 +362,9 @@ void TerminalBackend::Draw() {
   const bool was_graphics = !shown_.empty() && shown_[0];
   Snapshot(shown_);
   int rows = 0, cols = 0;
-  if (!gfx::InGraphics() && TooSmall(rows, cols)) {
-    // the text screen would be cut: one line saying so instead, until the terminal grows
+  if (TooSmall(rows, cols)) {
+    // the text screen would be cut and a picture squeezed: one line saying so instead, until
+    // the terminal grows
     const std::string notice = "The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) +
                                ": make it at least 80x24 to see the screen.";
     erase();
@@ -446,28 +441,58 @@ void TerminalBackend::HandleKey(int status, wint_t key) {
     }
     PcKey k;
     const char* name = keyname(int(key));
-    if (name && CursesKeyNameToPc(name, k)) {
-      if (k.extended) plat::FeedExtendedKey(k.code);
-      else plat::FeedKey(k.code);
-    }
+    if (name && CursesKeyNameToPc(name, k)) FeedPcKey(k);
     return;
   }
-  if (key == 27) {  // Escape alone, or Alt with a character
+  if (key == 27) {  // Escape alone, a key's sequence curses does not know, or Alt with a character
     wint_t next = 0;
     const int st = get_wch(&next);
-    if (st == OK && next < 128) {
-      if (const uint8_t a = AltCharacter(char(next))) {
-        plat::FeedExtendedKey(a);
-        return;
-      }
-    }
-    plat::FeedKey(27);
-    if (st != ERR) HandleKey(st, next);
-    return;
+    if (st == OK && (next == '[' || next == 'O')) return ReadSequence(char(next));
+    return EscapeThen(st, next);
   }
   if (key == 127) return plat::FeedKey(8);
   if (key == '\n') return plat::FeedKey(13);
   if (const uint8_t ch = WideToCp437(key)) plat::FeedKey(ch);
+}
+
+// Escape, then what came after it (`status` ERR: nothing): Alt with that character where the
+// PC has the key, else Escape and the key.
+void TerminalBackend::EscapeThen(int status, wint_t next) {
+  if (status == OK && next < 128) {
+    if (const uint8_t a = AltCharacter(char(next))) return plat::FeedExtendedKey(a);
+  }
+  plat::FeedKey(27);
+  if (status != ERR) HandleKey(status, next);
+}
+
+// The rest of a sequence after its Escape and `first` (`[` or `O`), read as it arrives: a
+// terminal writes a key's bytes at once, and a slow link is given a few milliseconds for each.
+// The key it stands for is fed; a sequence no key here sends is dropped whole. When nothing
+// follows `first`, a person typed Escape with that character (Alt+O; Escape and `[`); a
+// character no sequence holds (a key typed at once) ends the sequence, which is dropped, and
+// is a key of its own.
+void TerminalBackend::ReadSequence(char first) {
+  std::string body(1, first);
+  timeout(kSequenceWaitMs);
+  for (std::size_t pass = 0; pass <= kLongestKeySequence; ++pass) {
+    PcKey k;
+    const SequenceRead seen = KeyOfSequence(body, k);
+    if (seen == SequenceRead::Key) FeedPcKey(k);
+    if (seen != SequenceRead::Partial) break;
+    wint_t next = 0;
+    const int st = get_wch(&next);
+    if (st == ERR && body.size() == 1) {
+      nodelay(stdscr, TRUE);
+      return EscapeThen(OK, wint_t(first));
+    }
+    if (st != OK || next < 0x20 || next > 0x7E) {
+      nodelay(stdscr, TRUE);
+      if (st != ERR) HandleKey(st, next);
+      return;
+    }
+    body += char(next);
+  }
+  nodelay(stdscr, TRUE);
 }
 
 void TerminalBackend::ReadInput(int wait_ms) {

@@ -21,6 +21,7 @@
 #include "platform/backend/keymap_sdl.h"
 #include "platform/backend/mouse_feed.h"
 #include "platform/backend/mouse_map.h"
+#include "platform/backend/screen_snapshot.h"
 #include "platform/graphics_device.h"
 #include "platform/platform.h"
 
@@ -315,24 +316,14 @@ void WindowBackend::Poll(bool blocking, bool found_nothing) {
 
 bool WindowBackend::Snapshot(std::vector<uint8_t>& out) {
   const uint32_t now = SDL_GetTicks();
-  out.clear();
-  const bool graphics = gfx::InGraphics();
-  out.push_back(graphics);
-  int col = 0, row = 0;
-  if (graphics) {
-    out.push_back(uint8_t(gfx::GetBkColor()));
-    const uint8_t* p = gfx::PagePixels(gfx::VisualPage());
-    out.insert(out.end(), p, p + gfx::kWidth * gfx::kHeight);
-  } else {
+  const bool graphics = SnapshotScreen(out, (now / kCursorBlinkMs) % 2 == 0);
+  if (!graphics) {
     const uint8_t* v = plat::VideoMemory();
-    out.insert(out.end(), v, v + plat::kTextBytes);
-    const bool cursor = plat::CursorVisible(col, row);
     uint8_t start = 0, end = 0;
     plat::GetCursorShape(start, end);
     bool blinking = false;  // the blink phase counts only when some cell blinks
     for (int i = 1; i < plat::kTextBytes && !blinking; i += 2) blinking = v[i] & 0x80;
-    const uint8_t shape[] = {uint8_t(cursor && (now / kCursorBlinkMs) % 2 == 0), uint8_t(col), uint8_t(row), start,
-                             end, uint8_t(blinking && (now / kTextBlinkMs) % 2)};
+    const uint8_t shape[] = {start, end, uint8_t(blinking && (now / kTextBlinkMs) % 2)};
     out.insert(out.end(), shape, shape + sizeof shape);
   }
   out.push_back(plat::MousePointerShown());  // the pointer itself is the desktop's

@@ -2,6 +2,7 @@
 // mouse driver coordinates, and the aspect-keeping fit of the picture into a window.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/backend/keymap_curses.h"
@@ -84,6 +85,56 @@ TEST(BackendKeys, CursesKeyNamesGiveTheirPcScanCodes) {
     if (!c.mapped) continue;
     EXPECT_EQ(k.extended, c.extended);
     EXPECT_EQ(k.code, c.code);
+  }
+}
+
+// The bytes after an Escape as terminals send them for keys: each key's forms, the modifiers
+// taken where the PC has the key (Shift alone has none of its own), every proper start of a
+// sequence read as one that goes on, and sequences no key sends known as such once whole.
+TEST(BackendKeys, EscapeSequencesGiveTheirPcScanCodes) {
+  using backend::SequenceRead;
+  const SequenceRead K = SequenceRead::Key, U = SequenceRead::Unknown, P = SequenceRead::Partial;
+  struct Case { const char* body; SequenceRead read; int code; };
+  const Case cases[] = {
+      // VT220 and its followers, rxvt's Home and End
+      {"[1~", K, 71}, {"[2~", K, 82}, {"[3~", K, 83}, {"[4~", K, 79}, {"[5~", K, 73}, {"[6~", K, 81},
+      {"[7~", K, 71}, {"[8~", K, 79},
+      // cursor keys in both modes, the keypad's centre
+      {"[A", K, 72}, {"[B", K, 80}, {"[C", K, 77}, {"[D", K, 75}, {"[H", K, 71}, {"[F", K, 79},
+      {"OA", K, 72}, {"OD", K, 75}, {"OH", K, 71}, {"OF", K, 79}, {"[E", K, 76}, {"OE", K, 76},
+      // function keys: VT220 numbers, SS3, the Linux console
+      {"[11~", K, 59}, {"[15~", K, 63}, {"[17~", K, 64}, {"[21~", K, 68}, {"[23~", K, 133}, {"[24~", K, 134},
+      {"OP", K, 59}, {"OS", K, 62}, {"[[A", K, 59}, {"[[E", K, 63},
+      // xterm's modifiers: 2 Shift, 3 Alt, 5 Ctrl, 6 Ctrl+Shift, 9 Meta
+      {"[1;5H", K, 119}, {"[1;5F", K, 117}, {"[5;5~", K, 132}, {"[6;5~", K, 118}, {"[1;5C", K, 116},
+      {"[1;5D", K, 115}, {"[1;5A", K, 141}, {"[2;5~", K, 146}, {"[3;3~", K, 163}, {"[1;3A", K, 152},
+      {"[1;9A", K, 152}, {"[1;7D", K, 115}, {"[1;6D", K, 115}, {"[1;2C", K, 77}, {"[5;2~", K, 73},
+      {"[1;5P", K, 94}, {"[1;2S", K, 87}, {"[15;2~", K, 88}, {"[24;5~", K, 138}, {"[23;3~", K, 139},
+      {"O5P", K, 94}, {"O2R", K, 86}, {"[1;1H", K, 71}, {"[;5H", K, 119},
+      // rxvt: $ Shift, ^ Ctrl, @ both; Shift+arrows and Ctrl+arrows by letter case
+      {"[5^", K, 132}, {"[7^", K, 119}, {"[8$", K, 79}, {"[11^", K, 94}, {"[11$", K, 84}, {"[11@", K, 94},
+      {"[a", K, 72}, {"[d", K, 75}, {"Oc", K, 116}, {"Od", K, 115}, {"[Z", K, 15},
+      // starts that go on
+      {"[", P, 0}, {"O", P, 0}, {"[[", P, 0}, {"[1", P, 0}, {"[1;", P, 0}, {"[1;5", P, 0}, {"[99", P, 0},
+      {"[?1;2", P, 0}, {"[1 ", P, 0},
+      // whole, but no key's
+      {"[99~", U, 0}, {"[9~", U, 0}, {"[16~", U, 0}, {"[22~", U, 0}, {"[25~", U, 0}, {"[1234~", U, 0},
+      {"[1;17C", U, 0}, {"[1;2;3C", U, 0}, {"[?1;2c", U, 0}, {"[<0;1;2M", U, 0}, {"[200~", U, 0},
+      {"[I", U, 0}, {"[[F", U, 0}, {"[1 q", U, 0}, {"[5a", U, 0}, {"OM", U, 0}, {"Ox", U, 0},
+      {"[11;5$y", U, 0}, {"[1;1;1;1;1;1;1;1;", U, 0}, {"x", U, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string body = c.body;
+    SCOPED_TRACE(body);
+    backend::PcKey k;
+    ASSERT_EQ(backend::KeyOfSequence(body, k), c.read);
+    if (c.read == K) {
+      EXPECT_TRUE(k.extended);
+      EXPECT_EQ(k.code, c.code);
+    }
+    // a key's bytes arrive one by one: no start of a sequence is taken for a whole one
+    for (std::size_t n = 1; n < body.size() && body.size() <= backend::kLongestKeySequence; ++n)
+      EXPECT_EQ(backend::KeyOfSequence(body.substr(0, n), k), P) << body.substr(0, n);
   }
 }
 

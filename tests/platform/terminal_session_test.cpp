@@ -40,6 +40,10 @@ class Session {
     return testsupport::Lines(tmux_.WaitFor(seen, ms));
   }
   void Keys(const std::string& keys) const { tmux_.Keys(keys); }
+  void Bytes(const std::string& bytes) const { tmux_.Bytes(bytes); }
+  void Resize(int cols, int rows) const {
+    tmux_.Run("resize-window -t s: -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+  }
   // The terminal's own state: the alternate screen, the cursor, the mouse and keypad modes.
   std::string Modes() const {
     return tmux_.Run("display -p -t s 'alternate=#{alternate_on} cursor=#{cursor_flag} "
@@ -211,6 +215,108 @@ TEST_F(TerminalSession, TheCommandsLineAboutACrashIsLeftReadable) {
   s.Keys("q");
   const std::string text = Joined(s.WaitFor("two"));
   EXPECT_NE(text.find("rux2 ended with status 139.\nended=0\n"), std::string::npos) << text;
+}
+
+// The keys in the forms terminals send them (xterm, VT220, rxvt, the Linux console, screen,
+// tmux), whatever TERM says: in the motion display each moves the crank or the gear as the PC's
+// key does, a key the display has no use for opens its help as one key, a sequence no key
+// sends is dropped whole (no Escape leaving the display, no letters opening the menus' help),
+// and Escape alone still leaves at once. xterm-256color lists other forms of most of these,
+// vt100 none of Home, End, PgUp, PgDn, Insert, Delete or F5 to F12.
+TEST_F(TerminalSession, KeysInTheFormsTerminalsSendWhateverTermSays) {
+  if (access((kBin + "rux2").c_str(), X_OK) != 0) GTEST_SKIP() << "rux2 is not built";
+  struct Step { const char* what; const char* bytes; const char* seen; };
+  // the display starts at crank angle 0, gear 1.00, steps of 45 degrees and 0.25
+  const Step steps[] = {
+      {"Right, CSI", "\x1b[C", "CrankAngle=45.0  Gear=1.00"},
+      {"Home, VT220", "\x1b[1~", "CrankAngle=0.0  Gear=1.00"},
+      {"Right, SS3", "\x1bOC", "CrankAngle=45.0  Gear=1.00"},
+      {"Home, CSI H", "\x1b[H", "CrankAngle=0.0  Gear=1.00"},
+      {"Shift+Right: Right", "\x1b[1;2C", "CrankAngle=45.0  Gear=1.00"},
+      {"Home, SS3 H", "\x1bOH", "CrankAngle=0.0  Gear=1.00"},
+      {"Left, SS3", "\x1bOD", "CrankAngle=315.0  Gear=1.00"},
+      {"Home, rxvt", "\x1b[7~", "CrankAngle=0.0  Gear=1.00"},
+      {"Ctrl+Left", "\x1b[1;5D", "CrankAngle=0.0  Gear=0.75"},
+      {"Ctrl+Home", "\x1b[1;5H", "CrankAngle=0.0  Gear=0.00"},
+      {"Ctrl+PgUp", "\x1b[5;5~", "Gear step 0.35"},
+      {"Ctrl+Right, rxvt", "\x1bOc", "CrankAngle=0.0  Gear=0.35"},
+      {"PgUp", "\x1b[5~", "Angular Step (Degrees) 90.00"},
+      {"Ctrl+PgDn", "\x1b[6;5~", "Gear step 0.25"},
+      {"Right, a step of 90", "\x1b[C", "CrankAngle=90.0  Gear=0.35"},
+      {"PgDn", "\x1b[6~", "Angular Step (Degrees) 45.00"},
+      {"Right, a step of 45", "\x1b[C", "CrankAngle=135.0  Gear=0.35"},
+      {"End", "\x1b[4~", "Help on DrawMotion"},
+      {"F1, Linux console", "\x1b[[A", "Help on DrawMotion"},
+      {"F1, SS3", "\x1bOP", "Help on DrawMotion"},
+      {"F12", "\x1b[24~", "Help on DrawMotion"},
+      {"Delete", "\x1b[3~", "Help on DrawMotion"},
+  };
+  for (const char* term : {"xterm-256color", "vt100"}) {
+    SCOPED_TRACE(term);
+    Session s(tmux_, Script(kBin + "rux2", term), 80, 25);
+    ASSERT_TRUE(s.Started());
+    ASSERT_TRUE(Has(s.WaitFor("Main menu"), 0, "Main menu"));
+    SleepMs(1000);
+    s.Keys("d");
+    ASSERT_TRUE(Has(s.WaitFor("Program Example (CoffeePot)"), 0, "Program Example (CoffeePot)"));
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      s.Bytes(step.bytes);
+      const std::string pane = Joined(s.WaitFor(step.seen, 5000));
+      EXPECT_NE(pane.find(step.seen), std::string::npos) << pane;
+      SleepMs(700);  // a flashed value's pause drops the keys typed meanwhile
+      if (pane.find("Help on DrawMotion") != std::string::npos) {
+        s.Keys("x");
+        s.WaitFor("CrankAngle=", 5000);
+        SleepMs(300);
+      }
+    }
+    // a sequence no key sends, then one more step: the display is still there, and the
+    // letters of the sequence have not reached it
+    s.Bytes("\x1b[99~");
+    SleepMs(1000);
+    s.Bytes("\x1b[C");
+    std::string pane = Joined(s.WaitFor("CrankAngle=180.0", 5000));
+    EXPECT_NE(pane.find("CrankAngle=180.0  Gear=0.35"), std::string::npos) << pane;
+    EXPECT_EQ(pane.find("Help on DrawMotion"), std::string::npos) << pane;
+    SleepMs(300);
+    const auto sent = Clock::now();
+    s.Keys("Escape");
+    pane = Joined(s.WaitFor("Main menu", 5000));
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2));
+    EXPECT_NE(pane.find("Main menu"), std::string::npos) << pane;
+    EXPECT_EQ(pane.find("How to drive the menus"), std::string::npos) << pane;
+  }
+}
+
+// A picture in a terminal shrunk below 80x24 gives way to the text screen's one-line notice,
+// and comes back once the terminal is large enough.
+TEST_F(TerminalSession, APictureInATerminalShrunkBelow80x24GivesWayToTheNotice) {
+  if (access((kBin + "rux2").c_str(), X_OK) != 0) GTEST_SKIP() << "rux2 is not built";
+  Session s(tmux_, Script(kBin + "rux2"), 80, 25);
+  ASSERT_TRUE(s.Started());
+  ASSERT_TRUE(Has(s.WaitFor("Main menu"), 0, "Main menu"));
+  SleepMs(1000);
+  s.Keys("d");
+  ASSERT_TRUE(Has(s.WaitFor("Program Example (CoffeePot)"), 0, "Program Example (CoffeePot)"));
+  const struct { int cols, rows; } sizes[] = {{80, 20}, {70, 30}, {79, 24}};
+  for (const auto& [cols, rows] : sizes) {
+    SCOPED_TRACE(testing::Message() << cols << "x" << rows);
+    s.Resize(cols, rows);
+    const std::string notice = "The terminal is " + std::to_string(cols) + "x" + std::to_string(rows) +
+                               ": make it at least 80x24 to see the screen.";
+    std::vector<std::string> pane = s.WaitFor(notice, 5000);
+    EXPECT_TRUE(Has(pane, 0, notice)) << Joined(pane);
+    EXPECT_EQ(Joined(pane).find("\xE2\xA0"), std::string::npos) << Joined(pane);  // no braille
+    s.Resize(80, 24);
+    pane = s.WaitFor("Program Example (CoffeePot)", 5000);
+    EXPECT_TRUE(Has(pane, 0, "Program Example (CoffeePot)")) << Joined(pane);
+    EXPECT_NE(Joined(pane).find("\xE2\xA0"), std::string::npos) << Joined(pane);
+  }
+  // and the keys still reach the picture
+  s.Keys("Right");
+  const std::string pane = Joined(s.WaitFor("CrankAngle=45.0", 5000));
+  EXPECT_NE(pane.find("CrankAngle=45.0  Gear=1.00"), std::string::npos) << pane;
 }
 
 }  // namespace

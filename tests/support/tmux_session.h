@@ -92,6 +92,17 @@ class Tmux {
   // Keys as send-keys takes them ("e", "Escape", "Right").
   void Keys(const std::string& keys) const { Run("send-keys -t s: " + keys); }
 
+  // `bytes` as they are, as a terminal sends them for a key ("\x1b[1~"): send-keys -H.
+  void Bytes(const std::string& bytes) const {
+    std::string hex;
+    for (const unsigned char b : bytes) {
+      char two[4];
+      std::snprintf(two, sizeof two, " %02x", b);
+      hex += two;
+    }
+    Run("send-keys -t s: -H" + hex);
+  }
+
  private:
   static bool Running(int pid) {
     if (kill(pid, 0) != 0) return false;
