@@ -39,7 +39,7 @@ struct PictureText {
   std::string text;
   std::vector<bool> standing;  // per letter: still on the picture as drawn (missing: yes)
   std::size_t source = 0;      // which of the page's text runs it is
-  int reach = -1;  // upwards: the first pixel column drawn between it and the centre; -1 none
+  int reach = -1;  // upwards: the first pixel column drawn from it towards the centre; -1 none
 };
 
 struct TextCell {
@@ -287,9 +287,8 @@ inline std::vector<TextCell> LayOutPictureTexts(const std::vector<PictureText>& 
       // the free columns beside the plot: from the grid's edge up to the column before the
       // first thing drawn towards the centre (the middle where nothing is)
       const int64_t edge = t0.reach >= 0 ? t0.reach : (left ? gfx::kWidth / 2 : gfx::kWidth / 2 - 1);
-      // (a number stays in its own column, where it meets the axis as on the picture)
-      const int last_free = left ? std::max(number ? col : 0, ColOf(edge, cols) - 1) : cols - 1;
-      const int first_free = left ? 0 : std::min(number ? col : cols - 1, ColOf(edge, cols) + 1);
+      const int last_free = left ? (t0.reach >= 0 ? ColOf(edge, cols) - 1 : std::max(col, ColOf(edge, cols) - 1)) : cols - 1;
+      const int first_free = left ? 0 : (t0.reach >= 0 ? ColOf(edge, cols) + 1 : std::min(col, ColOf(edge, cols) + 1));
       const int width = last_free - first_free + 1;
       // lines of the block: each member whole where it fits, else wrapped at its words
       std::vector<Line> lines;
@@ -449,7 +448,7 @@ inline std::vector<TextCell> LayOutPictureTexts(const std::vector<PictureText>& 
 // erases and shows nothing), with which of their letters still stand: a letter another text
 // has been written over since still stands (the texts are laid out apart), one a line or a
 // fill has been drawn over does not. An upward text's reach is the first pixel column drawn
-// (text aside) between its middle and the page's, on the rows it spans.
+// (text aside) from its letters' outer edge towards the page's middle, on the rows it spans.
 inline std::vector<PictureText> PictureTextsOf(int page) {
   std::vector<PictureText> texts;
   const int bk = gfx::GetBkColor();
@@ -505,9 +504,10 @@ inline std::vector<PictureText> PictureTextsOf(int page) {
       t.standing.push_back(shown || run.text[k] == ' ');
     }
     if (t.upwards) {
+      // from the letters' outer edge: an axis's number may stand over its axis's line
       const int y0 = std::max(0, run.y - t.pitch * int(run.text.size()) + 1), y1 = std::min(gfx::kHeight - 1, run.y);
       const bool left = 2 * t.x < gfx::kWidth;
-      for (int x = t.x; left ? x < gfx::kWidth / 2 : x >= gfx::kWidth / 2; x += left ? 1 : -1) {
+      for (int x = left ? run.x : run.x + t.pitch - 1; left ? x < gfx::kWidth / 2 : x >= gfx::kWidth / 2; x += left ? 1 : -1) {
         bool any = false;
         for (int y = y0; y <= y1 && !any; ++y) any = x >= 0 && x < gfx::kWidth && drawn(x, y);
         if (any) {

@@ -80,7 +80,7 @@ TEST(PictureText, UpwardNumbersAndTitlesAreWrittenHorizontallyOutsideTheirAxis) 
 }
 
 // The gear family's event plot: its y axis numbers and title at the left, the legend's three
-// upward lines right of the frame (whose edge is at x = 474), the curves' labels over its top.
+// upward lines right of the frame (whose edge is at x = 456), the curves' labels over its top.
 std::vector<PictureText> EventPlotTexts() {
   std::vector<PictureText> texts;
   const char* numbers[] = {"0.2", "0.4", "0.6", "0.8", "1.0"};
@@ -90,7 +90,7 @@ std::vector<PictureText> EventPlotTexts() {
                           "        + = port opens, - = port closes"};
   for (int i = 0; i < 3; ++i) {
     texts.push_back(Upwards(476 + 18 * i, 324, legend[i]));
-    texts.back().reach = 474;
+    texts.back().reach = 456;
   }
   const struct { int x; const char* label; } labels[] = {{393, "   ts-"}, {43, "   ts+"}, {377, "bs-"}, {43, "bs+"},
                                                          {74, "   te-"}, {438, "   te+"}, {58, "be-"}, {422, "be+"}};
@@ -115,16 +115,16 @@ TEST(PictureText, ALegendOfUpwardLinesIsWrittenAcrossBesideThePlotWrappedAtItsWo
     std::vector<std::string> lines;
   } cases[] = {
       {80, 24, {"LEGEND: t = top end,", "b = bottom end", "s = steam,", "e = exhaust", "+ = port opens,", "- = port closes"}},
-      {100, 30, {"LEGEND: t = top end,", "b = bottom end", "s = steam,", "e = exhaust", "+ = port opens,", "- = port closes"}},
-      {120, 40, {"LEGEND: t = top end,", "b = bottom end", "s = steam,      e = exhaust", "+ = port opens,",
+      {100, 30, {"LEGEND: t = top end,", "b = bottom end", "s = steam,      e = exhaust", "+ = port opens,",
                  "- = port closes"}},
+      {120, 40, {"LEGEND: t = top end,", "b = bottom end", "s = steam,      e = exhaust", "+ = port opens, - = port closes"}},
       {200, 60, {"LEGEND: t = top end,    b = bottom end", "        s = steam,      e = exhaust",
                  "        + = port opens, - = port closes"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.cols << "x" << c.rows);
     const std::vector<std::string> g = Grid(EventPlotTexts(), c.cols, c.rows);
-    const int frame = 474 * c.cols / 640;  // the frame's column: nothing of the legend there or left of it
+    const int frame = 456 * c.cols / 640;  // the frame's column: nothing of the legend there or left of it
     int row = -1, col = -1;
     for (const std::string& line : c.lines) {
       const std::size_t lead = line.find_first_not_of(' ');
