@@ -290,83 +290,73 @@ inline std::vector<TextCell> LayOutPictureTexts(const std::vector<PictureText>& 
       const int last_free = left ? (t0.reach >= 0 ? ColOf(edge, cols) - 1 : std::max(col, ColOf(edge, cols) - 1)) : cols - 1;
       const int first_free = left ? 0 : (t0.reach >= 0 ? ColOf(edge, cols) + 1 : std::min(col, ColOf(edge, cols) + 1));
       const int width = last_free - first_free + 1;
-      // lines of the block: each member whole where it fits, else wrapped at its words
-      std::vector<Line> lines;
-      std::vector<std::size_t> indent;
-      bool fits = width > 0;
-      bool whole = true;
-      for (std::size_t b = 0; b < bodies.size(); ++b) {
-        const std::size_t lead = bodies.size() > 1 ? leads[b] : 0;
-        if (int(lead + bodies[b].to - bodies[b].from) > width) whole = false;
-      }
-      for (std::size_t b = 0; b < bodies.size() && fits; ++b) {
-        const std::string body = unit.chars.substr(bodies[b].from, bodies[b].to - bodies[b].from);
-        if (whole) {
-          lines.push_back(bodies[b]);
-          indent.push_back(bodies.size() > 1 ? leads[b] : 0);
-          continue;
+      // the lines of a block `width` wide: each member whole where every one fits (a legend's
+      // lines with their indents), else wrapped at its words; none where a word is too wide
+      struct Block {
+        std::vector<Line> lines;
+        std::vector<std::size_t> indent;
+        std::size_t longest = 0;
+      };
+      auto lines_in = [&](int width, bool may_wrap) {
+        Block made;
+        bool whole = true;
+        for (std::size_t b = 0; b < bodies.size(); ++b) {
+          const std::size_t lead = bodies.size() > 1 ? leads[b] : 0;
+          if (int(lead + bodies[b].to - bodies[b].from) > width) whole = false;
         }
-        if (number) {
-          fits = false;
-          break;
+        for (std::size_t b = 0; b < bodies.size(); ++b) {
+          if (whole) {
+            made.lines.push_back(bodies[b]);
+            made.indent.push_back(bodies.size() > 1 ? leads[b] : 0);
+            continue;
+          }
+          const auto wrapped = may_wrap ? Wrap(unit.chars.substr(bodies[b].from, bodies[b].to - bodies[b].from), width)
+                                        : std::vector<std::pair<std::size_t, std::size_t>>{};
+          if (wrapped.empty()) return Block{};
+          for (const auto& [from, to] : wrapped) {
+            made.lines.push_back(Line{bodies[b].from + from, bodies[b].from + to});
+            made.indent.push_back(0);
+          }
         }
-        const auto wrapped = Wrap(body, width);
-        if (wrapped.empty()) fits = false;
-        for (const auto& [a, e] : wrapped) {
-          lines.push_back(Line{bodies[b].from + a, bodies[b].from + e});
-          indent.push_back(0);
-        }
-      }
-      std::size_t longest = 0;
-      for (std::size_t l = 0; l < lines.size(); ++l)
-        longest = std::max(longest, indent[l] + lines[l].to - lines[l].from);
-      // a block of lines from row `r`, right-aligned to `end` or from `start`
-      auto block = [&](int r, int start, int end, bool right_aligned) {
+        for (std::size_t l = 0; l < made.lines.size(); ++l)
+          made.longest = std::max(made.longest, made.indent[l] + made.lines[l].to - made.lines[l].from);
+        return made;
+      };
+      // a block's lines from row `r`, right-aligned to `end` or from `start`
+      auto block = [&](const Block& lines, int r, int start, int end, bool right_aligned) {
         Way w;
         w.row.assign(n, -1);
         w.col.assign(n, -1);
-        for (std::size_t l = 0; l < lines.size(); ++l) {
-          const int len = int(lines[l].to - lines[l].from);
-          const int from = right_aligned ? end - len + 1 : start + int(indent[l]);
-          for (std::size_t k = lines[l].from; k < lines[l].to; ++k) {
-            const int c = from + int(k - lines[l].from);
+        for (std::size_t l = 0; l < lines.lines.size(); ++l) {
+          const int len = int(lines.lines[l].to - lines.lines[l].from);
+          const int from = right_aligned ? end - len + 1 : start + int(lines.indent[l]);
+          for (std::size_t q = lines.lines[l].from; q < lines.lines[l].to; ++q) {
+            const int c = from + int(q - lines.lines[l].from);
             if (r + int(l) < 0 || r + int(l) >= rows || c < 0 || c >= cols) continue;
-            w.row[k] = r + int(l);
-            w.col[k] = c;
+            w.row[q] = r + int(l);
+            w.col[q] = c;
           }
         }
         return w;
       };
-      const int k = int(lines.size());
-      if (fits && k > 0 && k <= rows) {
-        // beside the plot, the block's middle on the text's, or rows near it
-        const int end = std::clamp(col, first_free + int(longest) - 1, last_free);
-        const int start = std::clamp(col, first_free, last_free - int(longest) + 1);
+      // beside the plot, the block's middle on the text's, or rows near it (a number is
+      // never wrapped)
+      const Block beside = width > 0 ? lines_in(width, !number) : Block{};
+      const int k = int(beside.lines.size());
+      if (k > 0 && k <= rows) {
+        const int longest = int(beside.longest);
+        const int end = std::clamp(col, first_free + longest - 1, last_free);
+        const int start = std::clamp(col, first_free, last_free - longest + 1);
         const int lo = std::max(0, top - kMoveRows), hi = std::min(rows - k, bottom + kMoveRows - k + 1);
         if (lo <= hi)
           for (const int r : rows_from(std::clamp(middle - (k - 1) / 2, lo, hi), lo, hi, false))
-            ways.push_back(block(r, start, end, left));
+            ways.push_back(block(beside, r, start, end, left));
       }
       if (!number) {
         // under the plot: the lowest free rows below the text, the whole width wide
-        const auto saved_lines = lines;
-        const auto saved_indent = indent;
-        lines.clear();
-        indent.clear();
-        bool ok = true;
-        for (const Line& b : bodies) {
-          const auto wrapped = Wrap(unit.chars.substr(b.from, b.to - b.from), cols);
-          if (wrapped.empty()) ok = false;
-          for (const auto& [a, e] : wrapped) {
-            lines.push_back(Line{b.from + a, b.from + e});
-            indent.push_back(0);
-          }
-        }
-        const int kk = int(lines.size());
-        if (ok)
-          for (int r = rows - kk; r > bottom; --r) ways.push_back(block(r, 0, cols - 1, !left));
-        lines = saved_lines;
-        indent = saved_indent;
+        const Block under = lines_in(cols, true);
+        for (int r = rows - int(under.lines.size()); r > bottom && !under.lines.empty(); --r)
+          ways.push_back(block(under, r, 0, cols - 1, !left));
       }
       // down its own column, each member in its column, upright letters read from the top
       Way column;
