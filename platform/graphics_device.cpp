@@ -94,11 +94,19 @@ void DrawLine(DeviceState& s, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
 int CharSize(const DeviceState& s) { return std::clamp(s.text.charsize, 1, 10); }
 
 // Keeps the text written on the active page for the displays that draw it as characters (a
-// run written again at the same place replaces the old one).
+// run written again at the same place replaces the old one where it writes over its letters;
+// a label that only writes in the leading spaces of another stays beside it).
 void RecordRun(DeviceState& s, int x, int y, bool vertical, int size, std::string_view text) {
   if (text.empty()) return;
   std::vector<TextRun>& runs = s.runs[s.active];
-  std::erase_if(runs, [&](const TextRun& r) { return r.x == x && r.y == y && r.vertical == vertical; });
+  auto over = [&](const TextRun& r) {
+    if (r.x != x || r.y != y || r.vertical != vertical) return false;
+    const std::size_t n = std::min(r.text.size(), text.size());
+    for (std::size_t k = 0; k < n; ++k)
+      if (r.text[k] != ' ' && text[k] != ' ') return true;
+    return r.text.find_first_not_of(' ') == std::string::npos || text.find_first_not_of(' ') == std::string_view::npos;
+  };
+  std::erase_if(runs, over);
   if (runs.size() >= kMaxRuns) runs.erase(runs.begin());
   runs.push_back(TextRun{x, y, vertical, size, s.colour & 15, std::string(text)});
 }

@@ -290,17 +290,7 @@ void TerminalBackend::DrawGraphics() {
   // not drawn as dots as well
   const std::vector<PictureText> texts = PictureTextsOf(page);
   const std::vector<TextCell> cells = LayOutPictureTexts(texts, cols, rows);
-  std::vector<uint8_t> lettered(std::size_t(gfx::kWidth) * gfx::kHeight, 0);
-  const std::vector<gfx::TextRun>& runs = gfx::TextRuns(page);
-  for (const TextCell& c : cells) {
-    const gfx::TextRun& run = runs[texts[c.text].source];
-    const int size = std::clamp(run.size, 1, 10);
-    for (const auto& [x, y] : gfx::GlyphDots(run, c.letter))
-      for (int dy = 0; dy < size; ++dy)
-        for (int dx = 0; dx < size; ++dx)
-          if (x + dx >= 0 && x + dx < gfx::kWidth && y + dy >= 0 && y + dy < gfx::kHeight)
-            lettered[std::size_t(y + dy) * gfx::kWidth + std::size_t(x + dx)] = 1;
-  }
+  const std::vector<uint8_t> lettered = LetteredPixels(page, texts, cells);
   const int dots_w = cols * 2, dots_h = rows * 4;
   static constexpr uint8_t kBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
   int pcol = -1, prow = -1;
