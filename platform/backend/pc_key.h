@@ -4,12 +4,20 @@
 
 #include <cstdint>
 
+#include "platform/backend.h"
+
 namespace backend {
 
 struct PcKey {
   bool extended = false;
   uint8_t code = 0;  // the character, or the scan code when extended
 };
+
+// Hands the key to the keyboard handler as the PC delivers it.
+inline void FeedPcKey(const PcKey& k) {
+  if (k.extended) plat::FeedExtendedKey(k.code);
+  else plat::FeedKey(k.code);
+}
 
 namespace scan {
 constexpr uint8_t ShiftTab = 15;

@@ -77,11 +77,6 @@ const std::array<wchar_t, 256>& Cp437Wide() {
   return table;
 }
 
-void FeedPcKey(const PcKey& k) {
-  if (k.extended) plat::FeedExtendedKey(k.code);
-  else plat::FeedKey(k.code);
-}
-
 uint8_t WideToCp437(wint_t w) {
   if (w < 128) return uint8_t(w);
   const auto& t = Cp437Wide();

@@ -236,10 +236,7 @@ void WindowBackend::Handle(const SDL_Event& e) {
         break;
       }
       PcKey k;
-      if (SdlKeyToPc(e.key.keysym.sym, e.key.keysym.mod, k)) {
-        if (k.extended) plat::FeedExtendedKey(k.code);
-        else plat::FeedKey(k.code);
-      }
+      if (SdlKeyToPc(e.key.keysym.sym, e.key.keysym.mod, k)) FeedPcKey(k);
       break;
     }
     case SDL_TEXTINPUT: {
